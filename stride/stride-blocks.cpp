@@ -1,0 +1,99 @@
+// Best stride-selection score over thresholds 0 and every distinct value.
+// Square-root decomposition: positions in blocks of 450 with jump chains; values are released
+// from the largest down, one block recompute each, and every threshold is scored by one walk.
+// O(n * 450 + D * n / 450) time for D distinct values, O(n) memory.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+constexpr long long kBlockSize = 450;
+constexpr long long kInitialThreshold = 1000000228;  // no value of the task exceeds it
+
+long long n, t;
+// Per position: the value, and the eligible count, eligible sum and first target outside the
+// block along its in-block path. Sized to whole blocks 0 .. n / 450 + 1, so positions n and
+// beyond exist, hold 0 and are never eligible.
+std::vector<long long> a, cnt, sum, nxt;
+
+void add(long long i, long long x) {
+    const bool eligible = a[i] > x;
+    const long long j = eligible ? i + t + 1 : i + 1;
+    if (j / kBlockSize != i / kBlockSize) {
+        nxt[i] = j;
+        sum[i] = eligible ? a[i] : 0;
+        cnt[i] = eligible ? 1 : 0;
+    } else {
+        nxt[i] = nxt[j];
+        sum[i] = (eligible ? a[i] : 0) + sum[j];
+        cnt[i] = (eligible ? 1 : 0) + cnt[j];
+    }
+}
+
+void upd(long long b, long long x) {
+    for (long long i = kBlockSize * b + kBlockSize - 1; i >= kBlockSize * b; --i) add(i, x);
+}
+
+void build() {
+    for (long long b = n / kBlockSize + 1; b >= 0; --b) upd(b, kInitialThreshold);
+}
+
+long long get(long long x) {
+    long long S = 0, C = 0;
+    for (long long i = 0; i < n; i = nxt[i]) {
+        S += sum[i];
+        C += cnt[i];
+    }
+    return S - x * C;
+}
+
+void solve() {
+    std::cin >> n >> t;
+    if (n <= 0) {
+        std::cout << 0 << std::endl;
+        return;
+    }
+    if (t < 0) {
+        std::fprintf(stderr, "stride-blocks: the gap t must not be negative\n");
+        std::exit(1);
+    }
+    // A step target at or past n ends every walk, so a larger gap changes no score; capping it
+    // keeps every target i + t + 1 far from overflow.
+    t = std::min(t, n);
+    const size_t capacity = (static_cast<size_t>(n) / kBlockSize + 2) * kBlockSize;
+    a.assign(capacity, 0);
+    cnt.assign(capacity, 0);
+    sum.assign(capacity, 0);
+    nxt.assign(capacity, 0);
+    for (long long i = 0; i < n; ++i) std::cin >> a[i];
+
+    std::map<long long, std::vector<long long>> positions;  // key -v: largest value first
+    for (long long j = 0; j < n; ++j) positions[-a[j]].push_back(j);
+
+    build();
+    long long best = 0;
+    for (const auto& [key, list] : positions) {
+        best = std::max(best, get(-key));
+        for (long long p : list) upd(p / kBlockSize, ~key);  // ~key == v - 1
+    }
+    best = std::max(best, get(0));
+    std::cout << best << std::endl;
+}
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    try {
+        solve();
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "stride-blocks: not enough memory for this instance\n");
+        return 1;
+    } catch (const std::length_error&) {
+        std::fprintf(stderr, "stride-blocks: not enough memory for this instance\n");
+        return 1;
+    }
+    return 0;
+}

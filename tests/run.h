@@ -1,0 +1,26 @@
+// Runs a built program of the suite as a child process: feeds it standard input, collects its
+// exact standard output and standard error, and reports how it ended. A program that outlives
+// its time limit is killed, so a hang fails its test instead of blocking the suite.
+#pragma once
+
+#include <string>
+
+struct Outcome {
+    std::string out;         // exact bytes written to standard output
+    std::string err;         // exact bytes written to standard error
+    int status = -1;         // exit status, or -1 when it did not exit normally
+    int signal = 0;          // terminating signal, 0 when it exited
+    bool timed_out = false;  // killed after the time limit
+};
+
+struct RunOptions {
+    double seconds = 20;      // time limit of the run
+    bool keep_stdin = false;  // leave standard input open after the input is written
+};
+
+// Full path of a program built by the suite.
+std::string program_path(const std::string& program);
+
+// Runs `program` (a name of the suite, or a path containing '/') with `input` on its standard
+// input and waits for it to end.
+Outcome run(const std::string& program, const std::string& input, RunOptions options = {});
