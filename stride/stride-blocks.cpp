@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
-#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -88,10 +87,7 @@ int main() {
     std::cin.tie(nullptr);
     try {
         solve();
-    } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "stride-blocks: not enough memory for this instance\n");
-        return 1;
-    } catch (const std::length_error&) {
+    } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
         std::fprintf(stderr, "stride-blocks: not enough memory for this instance\n");
         return 1;
     }
