@@ -106,9 +106,9 @@ void split(long long n, bool ties) {
 }
 
 // Smaller-value pairing with a pairing that exists, so that the nearest-value program answers
-// YES and works through every element. `mixed`: each element after the first enters the pool or
-// takes a random open pool element, half and half; otherwise the first half enters the pool and
-// the second half takes it, so the pool grows to n / 2.
+// YES and works through every element. `mixed`: each element enters the pool or takes a random
+// open pool element, half and half. Otherwise the first half enters the pool and the second half,
+// every value above the pool's, takes it: every choice succeeds and the pool grows to n / 2.
 void pairing(long long n, bool mixed) {
     std::vector<long long> a(n), type(n), open;
     for (long long j = 0; j < n; ++j) {
@@ -119,7 +119,7 @@ void pairing(long long n, bool mixed) {
             open.push_back(a[j]);
         } else {
             const long long k = below(open.size());
-            a[j] = open[k] + 1 + below(kLargestValue);
+            a[j] = (mixed ? open[k] : kLargestValue) + 1 + below(kLargestValue);
             type[j] = 2;
             open[k] = open.back();
             open.pop_back();
