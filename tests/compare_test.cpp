@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compare/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBin = SUITE_BIN_DIR;
+const std::string kCompare = kBin + "/compare";
+
+compare::Run compare_with(const std::vector<std::string>& args) {
+    return compare::run(kCompare, args, "", 300);
+}
+
+// The tasks the tool knows, each with its programs: `compare --list` lines are
+// "TASK PROGRAM RELATION".
+std::map<std::string, std::vector<std::string>> listing() {
+    std::map<std::string, std::vector<std::string>> tasks;
+    std::istringstream lines(compare_with({"--list"}).out);
+    for (std::string task, program, rest; lines >> task >> program && std::getline(lines, rest);) {
+        tasks[task].push_back(program);
+    }
+    return tasks;
+}
+
+bool built(const std::string& program) {
+    return access((kBin + "/" + program).c_str(), X_OK) == 0;
+}
+
+// Whether every program of the task is built (while the suite is being built, some are not).
+bool ready(const std::string& task) {
+    const auto tasks = listing();
+    const auto found = tasks.find(task);
+    if (found == tasks.end()) return false;
+    for (const std::string& p : found->second) {
+        if (!built(p)) return false;
+    }
+    return true;
+}
+
+// A folder of links to the built programs, where one program can be replaced by a stand-in.
+class Folder {
+  public:
+    Folder() {
+        char name[] = "/tmp/compare-test-XXXXXX";
+        path_ = mkdtemp(name);
+        for (const auto& entry : fs::directory_iterator(kBin)) {
+            fs::create_symlink(entry.path(), fs::path(path_) / entry.path().filename());
+        }
+    }
+    ~Folder() { fs::remove_all(path_); }
+    const std::string& path() const { return path_; }
+
+    // Replaces `program` by a shell script; REAL in `body` names the real program.
+    void replace(const std::string& program, std::string body) {
+        const std::string real = kBin + "/" + program;
+        for (size_t at; (at = body.find("REAL")) != std::string::npos;) body.replace(at, 4, real);
+        const std::string script = path_ + "/" + program;
+        fs::remove(script);
+        std::ofstream(script) << "#!/bin/sh\n" << body;
+        chmod(script.c_str(), 0755);
+    }
+
+  private:
+    std::string path_;
+};
+
+TEST(Compare, RealProgramsShowTheirRelations) {
+    // While the suite is being built, tasks whose programs are not all built yet are left out.
+    std::vector<std::string> args = {"--instances", "40", "--seed", "7"};
+    bool every = true;
+    for (const auto& entry : listing()) {
+        if (ready(entry.first)) args.push_back(entry.first);
+        every = every && ready(entry.first);
+    }
+    if (args.size() == 4) GTEST_SKIP() << "no task has all its programs built yet";
+    if (every) args = {"--instances", "40", "--seed", "7", "--all"};
+    const compare::Run r = compare_with(args);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("shows its stated relation"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("FAILS"), std::string::npos) << r.out;
+}
+
+struct StandIn {
+    std::string name;
+    std::string task;
+    std::string program;  // replaced by the script
+    std::string script;
+    std::string message;  // expected on standard error
+    std::string shrunk;   // expected in the report of the smallest instance, empty for none
+};
+
+// Scripts read the whole input, then run the real program on it.
+const std::string kOddN =
+    "input=$(cat)\nset -- $input\n"
+    "printf '%s\\n' \"$input\" | REAL | awk -v n=\"$1\" '{ if (n % 2) $1 = $1 + 1; print }'\n";
+
+const std::vector<StandIn> kStandIns = {
+    {"agreeing program off when n is odd", "stride", "stride-unionfind", kOddN,
+     "compare: stride-unionfind: must agree with stride-blocks but differs",
+     "  input: 1 0 / 1\n  stride-blocks: 1\n  stride-unionfind: 2\n"},
+    {"reference off when n is odd", "stride", "stride-blocks", kOddN,
+     "compare: stride-blocks: differs from the expected answer",
+     "  input: 1 0 / 1\n  expected: 1\n  stride-blocks: 2\n"},
+    {"different program that never differs", "stride", "stride-unitgap",
+     "exec " + kBin + "/stride-blocks\n",
+     "compare: stride-unitgap: must differ from stride-blocks on some instance but agrees", ""},
+    {"program that crashes", "stride", "stride-setwalk", "kill -SEGV $$\n",
+     "compare: stride-setwalk: must agree with stride-blocks but differs",
+     "  stride-setwalk: [killed by signal 11]"},
+};
+
+TEST(Compare, BrokenProgramIsCaughtAndShrunk) {
+    for (const StandIn& s : kStandIns) {
+        if (!ready(s.task)) continue;
+        Folder folder;
+        folder.replace(s.program, s.script);
+        const compare::Run r =
+            compare_with({"--bin", folder.path(), "--instances", "40", "--seed", "3", s.task});
+        EXPECT_EQ(r.status, 1) << s.name << "\n" << r.out << r.err;
+        EXPECT_NE(r.err.find(s.message), std::string::npos) << s.name << "\n" << r.err;
+        EXPECT_NE(r.out.find(s.shrunk), std::string::npos) << s.name << "\n" << r.out;
+        EXPECT_NE(r.out.find(s.program + "  "), std::string::npos) << s.name << "\n" << r.out;
+    }
+}
+
+TEST(Compare, MissingProgramIsNamed) {
+    Folder folder;
+    fs::remove(fs::path(folder.path()) / "stride-blocks");
+    const compare::Run r = compare_with({"--bin", folder.path(), "stride"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("compare: stride-blocks: not found in " + folder.path()),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(Compare, MarkdownTable) {
+    if (!ready("stride")) GTEST_SKIP() << "stride programs not all built yet";
+    const compare::Run r = compare_with({"--markdown", "--instances", "20", "stride"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("### stride\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("| program | relation | run | agree | differ | median | largest | "
+                         "verdict | smallest differing instance |\n|---|"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| `stride-unitgap` | differs from stride-blocks on some | 20 |"),
+              std::string::npos)
+        << r.out;
+}
+
+struct Usage {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+const std::vector<Usage> kUsageErrors = {
+    {{}, "compare: name a task or give --all"},
+    {{"nosuchtask"}, "compare: unknown task nosuchtask"},
+    {{"--instances", "0", "stride"}, "compare: --instances needs a whole number of at least 1"},
+    {{"--seed", "x", "stride"}, "compare: --seed needs a whole number of at least 0"},
+    {{"--size"}, "compare: --size needs a value"},
+    {{"--fast", "stride"}, "compare: unknown option --fast"},
+};
+
+TEST(Compare, UsageErrors) {
+    for (const Usage& u : kUsageErrors) {
+        const compare::Run r = compare_with(u.args);
+        EXPECT_EQ(r.status, 2) << u.message;
+        EXPECT_EQ(r.err.rfind(u.message + "\n", 0), 0u) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace
