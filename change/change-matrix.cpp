@@ -1,0 +1,140 @@
+// Ways to pay each amount with at most 10 coin values (any number of each), modulo 1000000007.
+// Inclusion and exclusion over the subsets gives the recurrence of order k = sum of the values;
+// each amount m is an entry of the m-th power of its companion matrix, by repeated squaring.
+// O(2^n * n + k^3 * log m) per amount, O(k^2 * log m) memory.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+constexpr int kMod = 1000000007;
+constexpr int kMostValues = 10;
+
+class Matrix {
+  public:
+    std::vector<std::vector<int>> a;
+    explicit Matrix(int k) : a(k, std::vector<int>(k, 0)) {}
+};
+
+Matrix operator*(Matrix const& X, Matrix const& Y) {
+    const int k = static_cast<int>(X.a.size());
+    Matrix C(k);
+    for (int i = 0; i < k; ++i) {
+        for (int t = 0; t < k; ++t) {
+            for (int j = 0; j < k; ++j) {
+                C.a[i][j] = static_cast<int>(
+                    (C.a[i][j] + static_cast<long long>(X.a[i][t]) * Y.a[t][j]) % kMod);
+            }
+        }
+    }
+    return C;
+}
+
+// M^a for a >= 1; one level per product, so at most 125 levels for 64-bit amounts.
+Matrix binpow(Matrix const& M, long long a) {
+    if (a == 1) return M;
+    if (a % 2 == 1) {
+        const Matrix T = binpow(M, a - 1);
+        return M * T;
+    }
+    const Matrix S = M * M;
+    return binpow(S, a / 2);
+}
+
+// Matrices alive at once while binpow(M, a) runs: one square per halving still on the
+// recursion, plus the two of the deepest product, plus M itself.
+long long alive(long long a) {
+    long long halvings = 0;
+    for (; a > 1; a = a % 2 == 1 ? a - 1 : a / 2) halvings += a % 2 == 0;
+    return halvings + 3;
+}
+
+void fail(const char* what) {
+    std::fprintf(stderr, "change-matrix: %s\n", what);
+    std::exit(1);
+}
+
+// With overcommit an oversized matrix is granted and the process is killed once the zeros are
+// written, so a request beyond the machine's physical memory is refused before it is made.
+void room(long long k, long long count) {
+    const long long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+    const long double bytes = static_cast<long double>(k) * (k * sizeof(int) + 64) * count;
+    if (pages > 0 && page > 0 && bytes >= static_cast<long double>(pages) * page) {
+        throw std::bad_alloc();
+    }
+}
+
+void solve() {
+    int A = 0, n = 0, q = 0;
+    std::cin >> A >> n >> q;
+    std::vector<int> values;
+    for (int i = 0; i < n; ++i) {
+        int v = 0;
+        std::cin >> v;
+        if (n <= kMostValues) {
+            values.push_back(v);
+        } else if (!std::cin) {
+            break;  // the values of a list too long are only skipped, up to the end of input
+        }
+    }
+    if (n > kMostValues) {
+        std::cout << -1 << '\n';
+        return;
+    }
+    if (n <= 0) fail("the number of values n must be positive");
+    long long total = 0;
+    for (const int v : values) {
+        if (v <= 0) fail("every value must be positive");
+        total += v;
+    }
+    if (total > INT_MAX) fail("the sum of the values must fit in 32 bits");
+
+    std::vector<int> g;
+    for (int t = 0; t < (1 << n); ++t) {
+        int s = 0, size = 0;
+        for (int j = 0; j < n; ++j) {
+            if ((t >> j & 1) == 0) {
+                s += values[j];
+                ++size;
+            }
+        }
+        while (static_cast<int>(g.size()) <= s) g.push_back(0);
+        g[s] += size % 2 == 0 ? -1 : 1;
+        if (g[s] < 0) g[s] += kMod;
+    }
+
+    const int k = static_cast<int>(g.size()) - 1;
+    room(k, 1);
+    Matrix M(k);
+    for (int i = 0; i + 1 < k; ++i) M.a[i][i + 1] = 1;
+    for (int c = 0; c < k; ++c) M.a[k - 1][c] = g[k - c];
+
+    for (int j = 0; j < q; ++j) {
+        long long m = 0;
+        if (!(std::cin >> m)) break;
+        // No way pays a negative amount, one way (no coins) pays 0; binpow needs m >= 1.
+        if (m <= 0) {
+            std::cout << (m == 0 ? 1 : 0) << '\n';
+            continue;
+        }
+        room(k, alive(m));
+        std::cout << binpow(M, m).a[k - 1][k - 1] << '\n';
+    }
+}
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    try {
+        solve();
+    } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
+        std::fprintf(stderr, "change-matrix: not enough memory for this instance\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,82 @@
+// "Yes" or "No" per case: whether a sequence of (level, amount) entries can be processed with a
+// level-1 stock and a level-2 stock; a level-3 withdrawal takes the level-2 stock first and may
+// leave the level-1 stock negative.
+// One pass per case: O(n) time and memory.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+// The stocks are sums of 64-bit amounts and a withdrawal of 2^63 has no 64-bit magnitude, so
+// they are kept in 128 bits: every rule is then applied exactly, without overflow.
+using Stock = __int128;
+
+// Reads up to n numbers. Once the input has ended every further number reads as 0, and an
+// entry whose amount reads as 0 does nothing, so the missing tail is not stored.
+std::vector<long long> load(long long n) {
+    std::vector<long long> values;
+    for (long long i = 0; i < n; ++i) {
+        long long v = 0;
+        std::cin >> v;
+        values.push_back(v);
+        if (!std::cin) break;
+    }
+    return values;
+}
+
+bool process(const std::vector<long long>& t, const std::vector<long long>& x) {
+    Stock L = 0, M = 0;
+    for (size_t k = 0; k < x.size(); ++k) {
+        const long long level = k < t.size() ? t[k] : 0;
+        if (x[k] > 0) {
+            if (level == 3) return false;
+            if (level == 1) {
+                L += x[k];
+            } else {
+                M += x[k];
+            }
+        } else if (x[k] < 0) {
+            const Stock w = -static_cast<Stock>(x[k]);
+            if (level == 1) return false;
+            if (level == 2) {
+                if (w > L) return false;
+                L -= w;
+            } else {
+                const Stock u = std::min(w, M);
+                M -= u;
+                L -= w - u;
+            }
+        }
+    }
+    return true;
+}
+
+// Reads one case and writes its answer; false when the input ended before the case.
+bool solve() {
+    long long n = 0;
+    std::cin >> n;
+    if (!std::cin) return false;
+    const std::vector<long long> t = load(n);
+    const std::vector<long long> x = load(n);
+    std::cout << (process(t, x) ? "Yes" : "No") << std::endl;
+    return true;
+}
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    try {
+        long long T = 0;
+        std::cin >> T;
+        // T is tested before it is decremented, so no count can overflow.
+        while (T > 0) {
+            --T;
+            if (!solve()) break;
+        }
+    } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
+        std::fprintf(stderr, "levels-tally: not enough memory for this instance\n");
+        return 1;
+    }
+    return 0;
+}

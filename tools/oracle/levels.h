@@ -1,0 +1,88 @@
+// Three-level balance instances: a seeded generator and a direct reading of the balance rules,
+// shared by the tests and the comparison tool.
+#pragma once
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace oracle::levels {
+
+struct Case {
+    std::vector<long long> t;  // levels
+    std::vector<long long> x;  // signed amounts
+};
+
+struct Instance {
+    std::vector<Case> cases;
+};
+
+inline std::string format(const Instance& in) {
+    std::ostringstream s;
+    s << in.cases.size() << '\n';
+    for (const Case& c : in.cases) {
+        s << c.t.size() << '\n';
+        for (size_t i = 0; i < c.t.size(); ++i) s << (i ? " " : "") << c.t[i];
+        s << '\n';
+        for (size_t i = 0; i < c.x.size(); ++i) s << (i ? " " : "") << c.x[i];
+        s << '\n';
+    }
+    return s.str();
+}
+
+// The entries in order: deposits fill the level-1 stock (level 1) or the level-2 stock (any level
+// but 1 and 3; level 3 cannot deposit); withdrawals are refused at level 1, served from the
+// level-1 stock at level 2, and at any other level taken from the level-2 stock first and the
+// rest from the level-1 stock, which may go negative. Amounts must be small enough that no
+// stock leaves the 64-bit range.
+inline bool balanced(const Case& c) {
+    long long L = 0, M = 0;
+    for (size_t k = 0; k < c.x.size(); ++k) {
+        const long long t = c.t[k], x = c.x[k];
+        if (x > 0 && t == 3) return false;
+        if (x > 0 && t == 1) L += x;
+        if (x > 0 && t != 1 && t != 3) M += x;
+        if (x < 0 && t == 1) return false;
+        if (x < 0 && t == 2 && -x > L) return false;
+        if (x < 0 && t == 2) L -= -x;
+        if (x < 0 && t != 1 && t != 2) {
+            const long long fromM = -x < M ? -x : M;
+            M -= fromM;
+            L -= -x - fromM;
+        }
+    }
+    return true;
+}
+
+// The expected output: one line per case.
+inline std::string answer(const Instance& in) {
+    std::ostringstream s;
+    for (const Case& c : in.cases) s << (balanced(c) ? "Yes" : "No") << '\n';
+    return s.str();
+}
+
+// A random instance of `cases` cases of up to `longest` entries. Levels are mostly 1, 2 and 3,
+// now and then another value (0, 4 or -1); amounts lie in -top .. top, zero included. Level 1
+// mostly deposits and level 3 mostly withdraws, so that long cases still answer "Yes" at times.
+inline Instance generate(std::mt19937_64& rng, long long cases, long long longest, long long top) {
+    const long long others[] = {0, 4, -1};
+    Instance in;
+    for (long long i = 0; i < cases; ++i) {
+        Case c;
+        const long long n = static_cast<long long>(rng() % (longest + 1));
+        for (long long k = 0; k < n; ++k) {
+            const long long t =
+                rng() % 10 == 0 ? others[rng() % 3] : 1 + static_cast<long long>(rng() % 3);
+            const long long size = static_cast<long long>(rng() % (top + 1));
+            const long long roll = rng() % 10;
+            const bool withdraw = t == 1 ? roll == 0 : t == 3 ? roll != 0 : roll < 5;
+            c.t.push_back(t);
+            c.x.push_back(withdraw ? -size : size);
+        }
+        in.cases.push_back(c);
+    }
+    return in;
+}
+
+}  // namespace oracle::levels
