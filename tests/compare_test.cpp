@@ -106,6 +106,13 @@ const std::string kOddN =
     "input=$(cat)\nset -- $input\n"
     "printf '%s\\n' \"$input\" | REAL | awk -v n=\"$1\" '{ if (n % 2) $1 = $1 + 1; print }'\n";
 
+// A stand-in that writes one more line when the count at word `word` of the input is odd.
+std::string extra_line_when_odd(int word) {
+    return "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | REAL\n"
+           "if [ $(( ${" +
+           std::to_string(word) + ":-0} % 2 )) -eq 1 ]; then echo 0; fi\n";
+}
+
 const std::vector<StandIn> kStandIns = {
     {"agreeing program off when n is odd", "stride", "stride-unionfind", kOddN,
      "compare: stride-unionfind: must agree with stride-blocks but differs",
@@ -119,6 +126,24 @@ const std::vector<StandIn> kStandIns = {
     {"program that crashes", "stride", "stride-setwalk", "kill -SEGV $$\n",
      "compare: stride-setwalk: must agree with stride-blocks but differs",
      "  stride-setwalk: [killed by signal 11]"},
+    {"narrower program off when n is odd", "change", "change-matrix", extra_line_when_odd(2),
+     "compare: change-matrix: must agree with change-binomial but differs",
+     "  input: 1 1 0 / 1\n  change-binomial: (empty)\n  change-matrix: 0\n"},
+    {"table program off when n is odd", "change", "change-table", extra_line_when_odd(2),
+     "compare: change-table: must agree with change-binomial but differs",
+     "  input: 1 1 0 / 1\n  change-binomial: (empty)\n  change-table: 0\n"},
+    {"record counter off when n is odd", "records", "records-stack", extra_line_when_odd(1),
+     "compare: records-stack: differs from the expected answer",
+     "  input: 1 0 / 0\n  expected: (empty)\n  records-stack: 0\n"},
+    {"sweep simulator off when n is odd", "sweeps", "sweeps-simulate", extra_line_when_odd(1),
+     "compare: sweeps-simulate: differs from the expected answer",
+     "  input: 1 0 / 0\n  expected: (empty)\n  sweeps-simulate: 0\n"},
+    {"balance checker off when the number of cases is odd", "levels", "levels-tally",
+     extra_line_when_odd(1), "compare: levels-tally: differs from the expected answer",
+     "  input: 1 / 0\n  expected: Yes\n  levels-tally: Yes / 0\n"},
+    {"quotient search off when x is odd", "quotient", "quotient-timed", extra_line_when_odd(1),
+     "compare: quotient-timed: differs from the expected answer",
+     "  input: 3 5\n  expected: 2\n  quotient-timed: 2 / 0\n"},
 };
 
 TEST(Compare, BrokenProgramIsCaughtAndShrunk) {

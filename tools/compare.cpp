@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <mutex>
@@ -143,6 +145,19 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+// The size of an instance for shrinking: how many numbers its input holds, then their total
+// magnitude. Every step of the shrinking lowers it, so the shrinking ends.
+std::pair<size_t, long double> measure(const std::string& input) {
+    std::istringstream words(input);
+    size_t count = 0;
+    long double total = 0;
+    for (std::string word; words >> word;) {
+        ++count;
+        total += std::fabs(std::strtold(word.c_str(), nullptr));
+    }
+    return {count, total};
+}
+
 std::string answer_of(const compare::Run& r) {
     if (!r.started) return "[cannot start]\n";
     std::string a = r.out;
@@ -271,7 +286,7 @@ class Comparison {
     Comparison(const Options& options, Progress& progress) : o_(options), progress_(progress) {}
 
     // Runs one task and writes its table; returns the failures, one line each.
-    std::vector<std::string> task(const compare::Task& task, size_t number) {
+    std::vector<std::string> task(const compare::Task& task) {
         const std::vector<compare::Program> programs = task.programs();
         std::vector<std::string> failures;
         for (const compare::Program& p : programs) {
@@ -282,8 +297,11 @@ class Comparison {
         if (!failures.empty()) return failures;
 
         const int count = task.count(o_.instances);
+        // Each task draws from its own stream, fixed by the seed and the task's name.
+        unsigned stream = 2166136261u;
+        for (char c : task.name()) stream = (stream ^ static_cast<unsigned char>(c)) * 16777619u;
         std::seed_seq seq{static_cast<unsigned>(o_.seed), static_cast<unsigned>(o_.seed >> 32),
-                          static_cast<unsigned>(number)};
+                          stream};
         std::mt19937_64 rng(seq);
         std::vector<std::unique_ptr<compare::Case>> cases;
         for (int i = 0; i < count; ++i) cases.push_back(task.draw(rng, i, o_.size));
@@ -384,7 +402,11 @@ class Comparison {
         bool moved = true;
         while (moved && budget > 0) {
             moved = false;
-            std::vector<std::unique_ptr<compare::Case>> candidates = at->smaller();
+            std::vector<std::unique_ptr<compare::Case>> candidates;
+            const auto size = measure(at->input());
+            for (auto& c : at->smaller()) {
+                if (measure(c->input()) < size) candidates.push_back(std::move(c));
+            }
             for (size_t from = 0; from < candidates.size() && !moved && budget > 0;) {
                 const size_t batch =
                     std::min<size_t>({candidates.size() - from, static_cast<size_t>(o_.jobs),
@@ -527,7 +549,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> failures;
     size_t shown = 0;
     for (size_t k : chosen) {
-        for (std::string& f : comparison.task(*all[k], k)) failures.push_back(std::move(f));
+        for (std::string& f : comparison.task(*all[k])) failures.push_back(std::move(f));
         shown += all[k]->programs().size();
     }
     for (const std::string& f : failures) std::cerr << "compare: " << f << "\n";

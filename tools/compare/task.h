@@ -124,6 +124,30 @@ std::vector<T> lowered(T v, T lo) {
     return result;
 }
 
+// Values nearer to 0 than v to try in place of v.
+template <class T>
+std::vector<T> toward_zero(T v) {
+    if (v >= 0) return lowered(v, T(0));
+    std::vector<T> result = {T(0)};
+    const T mid = v / 2;
+    if (mid != 0) result.push_back(mid);
+    if (v + 1 != mid && v + 1 != 0) result.push_back(v + 1);
+    return result;
+}
+
+// Copies of v with one element moved toward 0.
+template <class T>
+std::vector<std::vector<T>> with_one_toward_zero(const std::vector<T>& v) {
+    std::vector<std::vector<T>> result;
+    for (size_t i = 0; i < v.size(); ++i) {
+        for (T w : toward_zero(v[i])) {
+            result.push_back(v);
+            result.back()[i] = w;
+        }
+    }
+    return result;
+}
+
 // Copies of v with one element lowered towards lo.
 template <class T>
 std::vector<std::vector<T>> with_one_lowered(const std::vector<T>& v, T lo) {
