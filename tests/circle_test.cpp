@@ -1,0 +1,200 @@
+#include "oracle/circle.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "run.h"
+
+namespace {
+
+struct Case {
+    std::string name;
+    std::vector<std::string> programs;
+    std::string input;
+    std::string expected;
+};
+
+const std::vector<std::string> kAll = {"circle-blocks", "circle-constant"};
+const std::vector<std::string> kBlocks = {"circle-blocks"};
+const std::vector<std::string> kConstant = {"circle-constant"};
+
+const std::vector<Case> kCases = {
+    {"k-zero", kAll, "2 3 0\n", "NO\n"},
+    {"k-zero-one-letter", kAll, "4 0 0\n", "NO\n"},
+    {"k-zero-other-letter", kAll, "0 4 0\n", "NO\n"},
+    {"k-odd", kAll, "3 3 3\n", "NO\n"},
+    {"k-above-twice-minimum", kAll, "1 5 4\n", "NO\n"},
+    {"one-each", kBlocks, "1 1 2\n", "YES\nBG\n"},
+    {"equal-counts-major-b", kBlocks, "2 2 4\n", "YES\nBGBG\n"},
+    {"major-g", kBlocks, "3 5 4\n", "YES\nGGGBGGBB\n"},
+    {"major-b", kBlocks, "5 3 4\n", "YES\nBBBGBBGG\n"},
+    {"longer-runs-first", kBlocks, "7 2 4\n", "YES\nBBBBGBBBG\n"},
+    {"one-each", kConstant, "1 1 2\n", "NO\n"},
+    {"equal-counts-major-b", kConstant, "2 2 4\n", "NO\n"},
+    {"major-g", kConstant, "3 5 4\n", "NO\n"},
+    {"major-b", kConstant, "5 3 4\n", "NO\n"},
+    {"longer-runs-first", kConstant, "7 2 4\n", "NO\n"},
+    {"empty-input", kAll, "", "NO\n"},
+    {"negative-counts", kAll, "-3 5 2\n", "NO\n"},
+    {"negative-k", kAll, "5 5 -4\n", "NO\n"},
+    // Twice the minimum leaves 32 bits here; in 64 bits it is far below k.
+    {"doubled-minimum-below-range", kAll, "-1073741825 5 2\n", "NO\n"},
+    {"doubled-minimum-below-range-b", kAll, "5 -1073741825 2\n", "NO\n"},
+    {"doubled-minimum-wraps-to-k", kAll, "-2147483647 3 2\n", "NO\n"},
+    {"most-negative-counts", kAll, "-2147483648 -2147483648 2\n", "NO\n"},
+    {"k-largest-even", kAll, "5 5 2147483646\n", "NO\n"},
+};
+
+TEST(Circle, WorkedExamplesAndLimits) {
+    for (const Case& c : kCases) {
+        for (const std::string& program : c.programs) {
+            const Outcome r = run(program, c.input);
+            EXPECT_EQ(r.status, 0) << c.name << " " << program;
+            EXPECT_EQ(r.out, c.expected) << c.name << " " << program;
+            EXPECT_EQ(r.err, "") << c.name << " " << program;
+        }
+    }
+}
+
+TEST(Circle, RandomAgainstTheBuildersConditions) {
+    std::mt19937_64 rng(5101);
+    int built = 0, refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        const oracle::circle::Instance in = oracle::circle::generate(rng, 1 + rng() % 12);
+        const std::string input = oracle::circle::format(in);
+        const std::string out = run("circle-blocks", input).out;
+        if (oracle::circle::buildable(in)) {
+            EXPECT_EQ(oracle::circle::check(in, out), "") << input;
+            ++built;
+        } else {
+            EXPECT_EQ(out, "NO\n") << input;
+            ++refused;
+        }
+        EXPECT_EQ(run("circle-constant", input).out, "NO\n") << input;
+    }
+    EXPECT_GT(built, 50);
+    EXPECT_GT(refused, 50);
+}
+
+TEST(Circle, LargeCountsAreBalancedRuns) {
+    const oracle::circle::Instance in{1000000, 3, 6};
+    const Outcome r = run("circle-blocks", oracle::circle::format(in));
+    EXPECT_EQ(oracle::circle::check(in, r.out), "");
+    const std::string runs(333334, 'B');
+    EXPECT_EQ(r.out.substr(0, 4 + runs.size() + 1), "YES\n" + runs + "G");
+}
+
+// What a run of circle-blocks wrote, gathered while it streams: the first line, then the
+// letters of the second line counted without keeping them.
+struct Streamed {
+    std::string first_line;
+    long long letters = 0, bs = 0, gs = 0, changes = 0;
+    bool second_line_ended = false;
+    std::string after;  // anything past the second line
+    int status = -1;
+};
+
+// Counts a stretch of the letter line (at most one read buffer); branch-free loops with narrow
+// counters, since they see 2^31 letters.
+void count_letters(const char* p, size_t length, Streamed& s, char& first, char& last) {
+    if (length == 0) return;
+    unsigned bs = 0, gs = 0, changes = 0;
+    for (size_t i = 0; i < length; ++i) {
+        bs += p[i] == 'B';
+        gs += p[i] == 'G';
+    }
+    for (size_t i = 1; i < length; ++i) changes += p[i] != p[i - 1];
+    if (s.letters == 0) first = p[0];
+    if (s.letters > 0 && p[0] != last) ++changes;
+    last = p[length - 1];
+    s.letters += static_cast<long long>(length);
+    s.bs += bs;
+    s.gs += gs;
+    s.changes += changes;
+}
+
+Streamed stream_circle_blocks(const std::string& input) {
+    const std::string command =
+        "printf '%s' '" + input + "' | '" + program_path("circle-blocks") + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    Streamed s;
+    if (pipe == nullptr) return s;
+    std::vector<char> buffer(1 << 20);
+    char first = 0, last = 0;
+    bool in_first_line = true;
+    ssize_t got = 0;
+    while ((got = read(fileno(pipe), buffer.data(), buffer.size())) > 0) {
+        const char* p = buffer.data();
+        const char* end = p + got;
+        if (in_first_line) {
+            const char* newline = std::find(p, end, '\n');
+            s.first_line.append(p, newline);
+            if (newline == end) continue;
+            in_first_line = false;
+            p = newline + 1;
+        }
+        if (!s.second_line_ended) {
+            const char* newline = std::find(p, end, '\n');
+            count_letters(p, static_cast<size_t>(newline - p), s, first, last);
+            if (newline == end) continue;
+            s.second_line_ended = true;
+            p = newline + 1;
+        }
+        s.after.append(p, end);
+    }
+    if (s.letters > 0 && first != last) ++s.changes;
+    const int status = pclose(pipe);
+    if (WIFEXITED(status)) s.status = WEXITSTATUS(status);
+    return s;
+}
+
+// a + b = 2^31 letters: one more than a 32-bit length holds. The 2 GB of output are counted as
+// they arrive rather than stored.
+TEST(Circle, LengthBeyond32Bits) {
+    const Streamed s = stream_circle_blocks("2147483647 1 2\n");
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.first_line, "YES");
+    EXPECT_EQ(s.bs, 2147483647);
+    EXPECT_EQ(s.gs, 1);
+    EXPECT_EQ(s.letters, 2147483648);
+    EXPECT_EQ(s.changes, 2);
+    EXPECT_TRUE(s.second_line_ended);
+    EXPECT_EQ(s.after, "");
+}
+
+// Runs a program with its address space capped, so that a request beyond the cap fails inside
+// the program instead of taking memory from the machine. Under AddressSanitizer a failed
+// allocation aborts and the shadow memory needs more than the cap, so the test is skipped there.
+Outcome run_with_memory_cap(const std::string& program, const std::string& input, rlim_t bytes) {
+    rlimit old{};
+    getrlimit(RLIMIT_AS, &old);
+    rlimit capped = old;
+    capped.rlim_cur = std::min(bytes, old.rlim_max);
+    setrlimit(RLIMIT_AS, &capped);
+    const Outcome r = run(program, input);
+    setrlimit(RLIMIT_AS, &old);
+    return r;
+}
+
+TEST(Circle, TooLongForMemoryEndsWithTheMemoryLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a failed allocation aborts under AddressSanitizer";
+#endif
+    // 2^32 - 2 letters; and 2^31 letters, whose doubled minimum 2^31 leaves 32 bits.
+    for (const std::string input : {"2147483647 2147483647 2\n", "1073741824 1073741824 2\n"}) {
+        const Outcome r = run_with_memory_cap("circle-blocks", input, rlim_t{1} << 30);
+        EXPECT_EQ(r.status, 1) << input;
+        EXPECT_EQ(r.out, "") << input;
+        EXPECT_EQ(r.err, "circle-blocks: not enough memory for this instance\n") << input;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Smaller-value pairing instances: a seeded generator and brute-force oracles written from the
+// task's definition, shared by the tests and the comparison tool.
+#pragma once
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace oracle::pairing {
+
+struct Instance {
+    std::vector<long long> a, t;  // values and type codes, equal lengths n
+};
+
+inline std::string format(const Instance& in) {
+    std::ostringstream s;
+    s << in.a.size() << '\n';
+    for (size_t i = 0; i < in.a.size(); ++i) s << (i ? " " : "") << in.a[i];
+    s << '\n';
+    for (size_t i = 0; i < in.t.size(); ++i) s << (i ? " " : "") << in.t[i];
+    s << '\n';
+    return s.str();
+}
+
+// Whether elements j, j + 1, ... can all be served, given which elements are already taken:
+// every element with a code other than 1 tries every earlier unused element of code 1 with a
+// strictly smaller value.
+inline bool search(const Instance& in, size_t j, std::vector<bool>& used) {
+    if (j == in.a.size()) return true;
+    if (in.t[j] == 1) return search(in, j + 1, used);
+    for (size_t i = 0; i < j; ++i) {
+        if (in.t[i] != 1 || used[i] || in.a[i] >= in.a[j]) continue;
+        used[i] = true;
+        const bool found = search(in, j + 1, used);
+        used[i] = false;
+        if (found) return true;
+    }
+    return false;
+}
+
+// Whether any valid pairing exists at all.
+inline bool exists(const Instance& in) {
+    std::vector<bool> used(in.a.size(), false);
+    return search(in, 0, used);
+}
+
+// Checks an answer "YES" and its pair lines: one line "i j" per element needing a partner, in
+// input order, each partner an earlier element of code 1 with a strictly smaller value, no
+// partner used twice. Returns what is wrong, or the empty string.
+inline std::string check(const Instance& in, const std::string& output) {
+    std::istringstream s(output);
+    std::string line;
+    if (!std::getline(s, line) || line != "YES") return "first line is not YES";
+    std::vector<bool> used(in.a.size(), false);
+    for (size_t j = 0; j < in.a.size(); ++j) {
+        if (in.t[j] == 1) continue;
+        if (!std::getline(s, line)) return "missing line for element " + std::to_string(j + 1);
+        const std::string want_end = " " + std::to_string(j + 1);
+        std::istringstream pair(line);
+        long long i = 0, own = 0;
+        if (!(pair >> i >> own) || line != std::to_string(i) + want_end) return "bad line " + line;
+        if (i < 1 || i > static_cast<long long>(j)) return "partner not earlier: " + line;
+        if (in.t[i - 1] != 1) return "partner not of code 1: " + line;
+        if (in.a[i - 1] >= in.a[j]) return "partner not smaller: " + line;
+        if (used[i - 1]) return "partner used twice: " + line;
+        used[i - 1] = true;
+    }
+    if (std::getline(s, line)) return "extra line " + line;
+    if (output.empty() || output.back() != '\n') return "last line not ended";
+    return "";
+}
+
+enum class Rule { nearest, smallest };
+
+// The output of the greedy pass over a plain list of pooled (value, position) entries: each
+// element needing a partner takes the largest (nearest) or the smallest entry by (value,
+// position) among those with a value below its own.
+inline std::string greedy(const Instance& in, Rule rule) {
+    std::vector<std::pair<long long, long long>> pool;
+    std::string pairs;
+    for (size_t j = 0; j < in.a.size(); ++j) {
+        if (in.t[j] == 1) {
+            pool.push_back({in.a[j], static_cast<long long>(j)});
+            continue;
+        }
+        long long pick = -1;
+        for (size_t e = 0; e < pool.size(); ++e) {
+            if (pool[e].first >= in.a[j]) continue;
+            const bool better =
+                pick < 0 || (rule == Rule::nearest ? pool[e] > pool[pick] : pool[e] < pool[pick]);
+            if (better) pick = static_cast<long long>(e);
+        }
+        if (pick < 0) return "NO\n";
+        pairs += std::to_string(pool[pick].second + 1) + " " + std::to_string(j + 1) + "\n";
+        pool.erase(pool.begin() + pick);
+    }
+    return "YES\n" + pairs;
+}
+
+// Whether the pass reaches an element needing a partner that sees two or more pooled values
+// below its own, while every earlier such element saw exactly one (so both rules agree so far).
+inline bool meets_choice(const Instance& in) {
+    std::vector<std::pair<long long, long long>> pool;
+    for (size_t j = 0; j < in.a.size(); ++j) {
+        if (in.t[j] == 1) {
+            pool.push_back({in.a[j], static_cast<long long>(j)});
+            continue;
+        }
+        long long below = 0, pick = -1;
+        for (size_t e = 0; e < pool.size(); ++e) {
+            if (pool[e].first < in.a[j]) {
+                ++below;
+                pick = static_cast<long long>(e);
+            }
+        }
+        if (below != 1) return below > 1;
+        pool.erase(pool.begin() + pick);
+    }
+    return false;
+}
+
+// A random instance of n elements with values in -top .. top (small tops give ties); about half
+// the codes are 1, the rest are 0, 2 or -1.
+inline Instance generate(std::mt19937_64& rng, long long n, long long top) {
+    constexpr long long kOtherCodes[] = {0, 2, -1};
+    Instance in;
+    for (long long i = 0; i < n; ++i) {
+        in.a.push_back(static_cast<long long>(rng() % (2 * top + 1)) - top);
+        in.t.push_back(rng() % 2 ? 1 : kOtherCodes[rng() % 3]);
+    }
+    return in;
+}
+
+}  // namespace oracle::pairing
