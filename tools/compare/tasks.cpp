@@ -251,22 +251,30 @@ struct Pairing {
     static std::string checked_by() { return "valid pairs, NO iff none exist"; }
     static int count(int requested) { return requested; }
     static Instance draw(std::mt19937_64& rng, int, int size) {
+        // Half the instances have a valid pairing by construction; most random ones have none.
         const long long n = spread(rng, size);
-        return oracle::pairing::generate(rng, n, pick(rng, {2LL, 5LL, n + 1, 1000000000LL}));
+        const long long top = pick(rng, {2LL, 5LL, n + 1, 1000000000LL});
+        if (rng() % 2) return oracle::pairing::generate_served(rng, n, top);
+        return oracle::pairing::generate(rng, n, top);
     }
     static std::string format(const Instance& in) { return oracle::pairing::format(in); }
     static bool runs(const Instance&, size_t) { return true; }
     // A "YES" must carry a valid pairing; a "NO" must mean that none exists, which the
     // exhaustive search decides on small instances.
     static Judgement judge(const Instance& in, const std::string& answer) {
+        const bool searched = in.a.size() <= kSearchElements;
+        const bool exists = searched && oracle::pairing::exists(in);
+        const std::string wanted = !searched ? "a valid pairing or NO"
+                                   : exists  ? "YES and a valid pairing"
+                                             : "NO";
         if (answer == "NO\n") {
-            if (in.a.size() > kSearchElements) return {};
-            if (oracle::pairing::exists(in)) return {Check::Differs, "YES and a valid pairing"};
-            return {Check::Agrees, "NO"};
+            if (!searched) return {};
+            return {exists ? Check::Differs : Check::Agrees, wanted};
         }
         const std::string wrong = oracle::pairing::check(in, answer);
-        if (!wrong.empty()) return {Check::Differs, "a valid pairing, not: " + wrong};
-        return {Check::Agrees, "YES and a valid pairing"};
+        if (wrong.empty()) return {Check::Agrees, "YES and a valid pairing"};
+        if (answer.rfind("YES\n", 0) == 0) return {Check::Differs, wanted + ", not: " + wrong};
+        return {Check::Differs, wanted};
     }
     static std::vector<Instance> smaller(const Instance& in) {
         std::vector<Instance> result;
@@ -316,6 +324,9 @@ struct Circle {
         for (long long a : toward_zero(in.a)) result.push_back({a, in.b, in.k});
         for (long long b : toward_zero(in.b)) result.push_back({in.a, b, in.k});
         for (long long k : toward_zero(in.k)) result.push_back({in.a, in.b, k});
+        // Fewer letters with fewer changes: both counts and k together.
+        result.push_back({in.a / 2, in.b / 2, in.k / 4 * 2});
+        result.push_back({in.a - 1, in.b - 1, in.k - 2});
         return result;
     }
     static bool valid(const Instance&) { return true; }
