@@ -180,15 +180,18 @@ TEST(Compare, MissingProgramIsNamed) {
 }
 
 TEST(Compare, MarkdownTable) {
-    if (!ready("stride")) GTEST_SKIP() << "stride programs not all built yet";
-    const compare::Run r = compare_with({"--markdown", "--instances", "20", "stride"});
+    const compare::Run r = compare_with({"--markdown", "--instances", "20", "split"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("### stride\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("### split\n\n20 instances, size up to 30, seed 1.\n"), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("| program | relation | run | agree | differ | median | largest | "
                          "verdict | smallest differing instance |\n|---|"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| `stride-unitgap` | differs from stride-blocks on some | 20 |"),
+    EXPECT_NE(r.out.find("| `split-halves` | differs from split-threshold on some | 20 |"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("- `split-halves` differs from split-threshold on instance "),
               std::string::npos)
         << r.out;
 }

@@ -6,28 +6,14 @@
 #include <vector>
 
 #include "compare/task.h"
-#if __has_include("oracle/change.h")
 #include "oracle/change.h"
-#endif
-#if __has_include("oracle/circle.h")
 #include "oracle/circle.h"
-#endif
-#if __has_include("oracle/levels.h")
 #include "oracle/levels.h"
-#endif
-#if __has_include("oracle/pairing.h")
 #include "oracle/pairing.h"
-#endif
-#if __has_include("oracle/records.h")
 #include "oracle/records.h"
-#endif
-#if __has_include("oracle/split.h")
 #include "oracle/split.h"
-#endif
 #include "oracle/stride.h"
-#if __has_include("oracle/sweeps.h")
 #include "oracle/sweeps.h"
-#endif
 
 namespace compare {
 
@@ -106,7 +92,6 @@ struct Stride {
     }
 };
 
-#if __has_include("oracle/change.h")
 struct Change {
     using Instance = oracle::change::Instance;
     static constexpr const char* kName = "change";
@@ -182,9 +167,7 @@ struct Change {
         return v;
     }
 };
-#endif
 
-#if __has_include("oracle/split.h")
 struct Split {
     using Instance = oracle::split::Instance;
     static constexpr const char* kName = "split";
@@ -236,9 +219,7 @@ struct Split {
     }
     static bool valid(const Instance& in) { return in.a.size() == in.b.size(); }
 };
-#endif
 
-#if __has_include("oracle/pairing.h")
 struct Pairing {
     using Instance = oracle::pairing::Instance;
     static constexpr const char* kName = "pairing";
@@ -263,18 +244,19 @@ struct Pairing {
     // exhaustive search decides on small instances.
     static Judgement judge(const Instance& in, const std::string& answer) {
         const bool searched = in.a.size() <= kSearchElements;
-        const bool exists = searched && oracle::pairing::exists(in);
-        const std::string wanted = !searched ? "a valid pairing or NO"
-                                   : exists  ? "YES and a valid pairing"
-                                             : "NO";
+        auto wanted = [&]() -> std::string {
+            if (!searched) return "a valid pairing or NO";
+            return oracle::pairing::exists(in) ? "YES and a valid pairing" : "NO";
+        };
         if (answer == "NO\n") {
             if (!searched) return {};
-            return {exists ? Check::Differs : Check::Agrees, wanted};
+            const std::string expected = wanted();
+            return {expected == "NO" ? Check::Agrees : Check::Differs, expected};
         }
         const std::string wrong = oracle::pairing::check(in, answer);
         if (wrong.empty()) return {Check::Agrees, "YES and a valid pairing"};
-        if (answer.rfind("YES\n", 0) == 0) return {Check::Differs, wanted + ", not: " + wrong};
-        return {Check::Differs, wanted};
+        if (answer.rfind("YES\n", 0) == 0) return {Check::Differs, wanted() + ", not: " + wrong};
+        return {Check::Differs, wanted()};
     }
     static std::vector<Instance> smaller(const Instance& in) {
         std::vector<Instance> result;
@@ -295,9 +277,7 @@ struct Pairing {
     }
     static bool valid(const Instance& in) { return in.a.size() == in.t.size(); }
 };
-#endif
 
-#if __has_include("oracle/circle.h")
 struct Circle {
     using Instance = oracle::circle::Instance;
     static constexpr const char* kName = "circle";
@@ -331,9 +311,7 @@ struct Circle {
     }
     static bool valid(const Instance&) { return true; }
 };
-#endif
 
-#if __has_include("oracle/records.h")
 struct Records {
     using Instance = oracle::records::Instance;
     static constexpr const char* kName = "records";
@@ -389,9 +367,7 @@ struct Records {
         return true;
     }
 };
-#endif
 
-#if __has_include("oracle/sweeps.h")
 struct Sweeps {
     using Instance = oracle::sweeps::Instance;
     static constexpr const char* kName = "sweeps";
@@ -459,7 +435,6 @@ struct Sweeps {
         return true;
     }
 };
-#endif
 
 struct Quotient {
     struct Instance {
@@ -491,7 +466,6 @@ struct Quotient {
     static bool valid(const Instance&) { return true; }
 };
 
-#if __has_include("oracle/levels.h")
 struct Levels {
     using Instance = oracle::levels::Instance;
     static constexpr const char* kName = "levels";
@@ -539,35 +513,20 @@ struct Levels {
     }
     static bool valid(const Instance&) { return true; }
 };
-#endif
 
 }  // namespace
 
 std::vector<std::unique_ptr<Task>> tasks() {
     std::vector<std::unique_ptr<Task>> result;
     result.push_back(std::make_unique<TaskOf<Stride>>());
-#if __has_include("oracle/change.h")
     result.push_back(std::make_unique<TaskOf<Change>>());
-#endif
-#if __has_include("oracle/split.h")
     result.push_back(std::make_unique<TaskOf<Split>>());
-#endif
-#if __has_include("oracle/pairing.h")
     result.push_back(std::make_unique<TaskOf<Pairing>>());
-#endif
-#if __has_include("oracle/circle.h")
     result.push_back(std::make_unique<TaskOf<Circle>>());
-#endif
-#if __has_include("oracle/records.h")
     result.push_back(std::make_unique<TaskOf<Records>>());
-#endif
-#if __has_include("oracle/sweeps.h")
     result.push_back(std::make_unique<TaskOf<Sweeps>>());
-#endif
     result.push_back(std::make_unique<TaskOf<Quotient>>());
-#if __has_include("oracle/levels.h")
     result.push_back(std::make_unique<TaskOf<Levels>>());
-#endif
     return result;
 }
 
