@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,32 +18,6 @@ const std::string kCompare = kBin + "/compare";
 
 compare::Run compare_with(const std::vector<std::string>& args) {
     return compare::run(kCompare, args, "", 300);
-}
-
-// The tasks the tool knows, each with its programs: `compare --list` lines are
-// "TASK PROGRAM RELATION".
-std::map<std::string, std::vector<std::string>> listing() {
-    std::map<std::string, std::vector<std::string>> tasks;
-    std::istringstream lines(compare_with({"--list"}).out);
-    for (std::string task, program, rest; lines >> task >> program && std::getline(lines, rest);) {
-        tasks[task].push_back(program);
-    }
-    return tasks;
-}
-
-bool built(const std::string& program) {
-    return access((kBin + "/" + program).c_str(), X_OK) == 0;
-}
-
-// Whether every program of the task is built (while the suite is being built, some are not).
-bool ready(const std::string& task) {
-    const auto tasks = listing();
-    const auto found = tasks.find(task);
-    if (found == tasks.end()) return false;
-    for (const std::string& p : found->second) {
-        if (!built(p)) return false;
-    }
-    return true;
 }
 
 // A folder of links to the built programs, where one program can be replaced by a stand-in.
@@ -77,16 +48,7 @@ class Folder {
 };
 
 TEST(Compare, RealProgramsShowTheirRelations) {
-    // While the suite is being built, tasks whose programs are not all built yet are left out.
-    std::vector<std::string> args = {"--instances", "40", "--seed", "7"};
-    bool every = true;
-    for (const auto& entry : listing()) {
-        if (ready(entry.first)) args.push_back(entry.first);
-        every = every && ready(entry.first);
-    }
-    if (args.size() == 4) GTEST_SKIP() << "no task has all its programs built yet";
-    if (every) args = {"--instances", "40", "--seed", "7", "--all"};
-    const compare::Run r = compare_with(args);
+    const compare::Run r = compare_with({"--instances", "40", "--seed", "7", "--all"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("shows its stated relation"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("FAILS"), std::string::npos) << r.out;
@@ -157,7 +119,6 @@ const std::vector<StandIn> kStandIns = {
 
 TEST(Compare, BrokenProgramIsCaughtAndShrunk) {
     for (const StandIn& s : kStandIns) {
-        if (!ready(s.task)) continue;
         Folder folder;
         folder.replace(s.program, s.script);
         const compare::Run r =

@@ -185,7 +185,7 @@ struct Split {
     static std::string format(const Instance& in) { return oracle::split::format(in); }
     static bool runs(const Instance&, size_t) { return true; }
     static Judgement judge(const Instance& in, const std::string& answer) {
-        const long long x = in.a.empty() ? 0 : oracle::split::threshold_split(in);
+        const long long x = oracle::split::threshold_split(in);
         return expect(oracle::split::answer(in, x), answer);
     }
     // Both sequences keep one length: an element leaves each, the same positions or the last
