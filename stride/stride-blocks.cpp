@@ -4,6 +4,7 @@
 // O(n * 450 + D * n / 450) time for D distinct values, O(n) memory.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <stdexcept>

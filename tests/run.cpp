@@ -28,7 +28,10 @@ std::string program_path(const std::string& program) {
 Outcome run(const std::string& program, const std::string& input, RunOptions options) {
     const std::string path = program_path(program);
     int in[2], out[2], err[2];
-    check(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
+    // Close-on-exec, so that a child started by another thread at the same moment does not hold
+    // this run's pipes open.
+    check(pipe2(in, O_CLOEXEC) == 0 && pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0,
+          "pipe");
     const pid_t pid = fork();
     check(pid >= 0, "fork");
     if (pid == 0) {

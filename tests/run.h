@@ -5,6 +5,10 @@
 
 #include <string>
 
+// True in the sanitizer build, where programs run several times slower: a test may use smaller
+// sizes there, but every test runs in both builds.
+constexpr bool kSanitized = SUITE_SANITIZED;
+
 struct Outcome {
     std::string out;         // exact bytes written to standard output
     std::string err;         // exact bytes written to standard error

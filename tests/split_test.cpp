@@ -80,7 +80,7 @@ TEST(Split, RandomAgainstBruteForce) {
         const long long n = round < 250 ? rng() % 13 : 13 + rng() % 300;
         const oracle::split::Instance in = oracle::split::generate(rng, n, 1 + rng() % 6);
         const std::string input = oracle::split::format(in);
-        const long long x = n > 0 ? oracle::split::threshold_split(in) : 0;
+        const long long x = oracle::split::threshold_split(in);
         EXPECT_EQ(run("split-threshold", input).out, oracle::split::answer(in, x)) << input;
         EXPECT_EQ(run("split-halves", input).out, oracle::split::answer(in, n / 2)) << input;
     }

@@ -1,11 +1,16 @@
+#include "oracle/stride.h"
+
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "run.h"
 
 namespace {
+
+using oracle::stride::Instance;
 
 struct Case {
     std::string name;
@@ -14,11 +19,52 @@ struct Case {
     std::string expected;
 };
 
-const std::vector<std::string> kAll = {"stride-blocks"};
+const std::vector<std::string> kAll = {"stride-blocks",         "stride-unionfind",
+                                       "stride-unionfind-scan", "stride-setwalk",
+                                       "stride-setwalk-pruned", "stride-unitgap"};
+// Every program that uses the gap of the input; the unit-gap program always answers for gap 1.
+const std::vector<std::string> kGap = {"stride-blocks", "stride-unionfind", "stride-unionfind-scan",
+                                       "stride-setwalk", "stride-setwalk-pruned"};
+const std::vector<std::string> kUnitGap = {"stride-unitgap"};
+// The programs that read 32-bit numbers and score threshold 0 with the strict rule.
+const std::vector<std::string> kUnionFind = {"stride-unionfind", "stride-unionfind-scan"};
+const std::vector<std::string> kWide = {"stride-blocks", "stride-setwalk", "stride-setwalk-pruned",
+                                        "stride-unitgap"};
 
 const std::vector<Case> kCases = {
     {"worked-1", kAll, "5 1\n3 1 4 1 5\n", "12\n"},
-    {"worked-3", kAll, "6 2\n2 7 1 8 2 8\n", "11\n"},
+    {"worked-2", kAll, "4 1\n1 5 1 5\n", "8\n"},
+    {"worked-3", kGap, "6 2\n2 7 1 8 2 8\n", "11\n"},
+    {"worked-3 with gap 1", kUnitGap, "6 2\n2 7 1 8 2 8\n", "17\n"},
+    {"worked-4", kAll, "2 5\n1 100\n", "99\n"},
+    {"worked-5", kGap, "7 2\n5 1 1 6 1 1 9\n", "20\n"},
+    {"worked-5 with gap 1", kUnitGap, "7 2\n5 1 1 6 1 1 9\n", "17\n"},
+    {"gap 0 with equal values", kGap, "3 0\n1 1 1\n", "3\n"},
+    {"gap 0 with equal values, gap 1", kUnitGap, "3 0\n1 1 1\n", "2\n"},
+    {"gap 2 with equal values", kGap, "3 2\n5 5 5\n", "5\n"},
+    {"gap 2 with equal values, gap 1", kUnitGap, "3 2\n5 5 5\n", "10\n"},
+    {"equal values, gap 1", kAll, "3 1\n1 1 1\n", "2\n"},
+    {"equal values, gap past the row", kGap, "3 7\n1 1 1\n", "1\n"},
+    {"equal values, gap past the row, gap 1", kUnitGap, "3 7\n1 1 1\n", "2\n"},
+    {"all values equal", kAll, "5 1\n4 4 4 4 4\n", "12\n"},
+    {"empty row", kAll, "0 0\n", "0\n"},
+    {"empty row with a gap", kAll, "0 5\n", "0\n"},
+    {"no input", kAll, "", "0\n"},
+    {"one element", kAll, "1 0\n7\n", "7\n"},
+    {"one element, largest value", kAll, "1 3\n1000000228\n", "1000000228\n"},
+    {"gap 0 takes everything", kGap, "4 0\n3 1 4 1\n", "9\n"},
+    {"gap 0 takes everything, gap 1", kUnitGap, "4 0\n3 1 4 1\n", "7\n"},
+    {"largest value with gap 0", kGap, "2 0\n1000000228 1\n", "1000000229\n"},
+    {"largest value, gap 1", kUnitGap, "2 0\n1000000228 1\n", "1000000228\n"},
+    {"threshold 1 takes the larger", kAll, "2 1\n1 5\n", "4\n"},
+    {"release joins two runs", kAll, "3 1\n5 1 5\n", "10\n"},
+    {"run starting at an odd position", kAll, "5 1\n1 9 9 9 1\n", "16\n"},
+    {"value 0, strict threshold 0", kUnionFind, "3 1\n0 3 5\n", "3\n"},
+    {"value 0, eligible at threshold 0", kWide, "3 1\n0 3 5\n", "5\n"},
+    {"negative size", kAll, "-5 1\n", "0\n"},
+    {"negative size and gap", kAll, "-5 -3\n", "0\n"},
+    {"empty row, negative gap", kAll, "0 -1\n", "0\n"},
+    {"negative gap ignored", kUnitGap, "3 -1\n1 2 3\n", "4\n"},
 };
 
 TEST(Stride, WorkedExamples) {
@@ -27,6 +73,168 @@ TEST(Stride, WorkedExamples) {
             const Outcome r = run(program, c.input);
             EXPECT_EQ(r.status, 0) << c.name << " " << program;
             EXPECT_EQ(r.out, c.expected) << c.name << " " << program;
+            EXPECT_EQ(r.err, "") << c.name << " " << program;
+        }
+    }
+}
+
+// The oracle itself, on the third worked example: candidates 0, 1, 2, 7, 8 score 10, 8, 11, 1, 0.
+TEST(Stride, OracleScoresWorkedExample) {
+    const Instance in{2, {2, 7, 1, 8, 2, 8}};
+    const std::vector<long long> thresholds = {0, 1, 2, 7, 8}, scores = {10, 8, 11, 1, 0};
+    for (size_t k = 0; k < thresholds.size(); ++k) {
+        EXPECT_EQ(oracle::stride::score(in, thresholds[k], in.t), scores[k]) << thresholds[k];
+    }
+    EXPECT_EQ(oracle::stride::best(in, in.t), 11);
+    EXPECT_EQ(oracle::stride::best(in, 1), 17);
+}
+
+// Runs every program on one instance: the gap users against the oracle with the instance's gap,
+// the unit-gap program (given `unit_t` as its gap) against the oracle with gap 1.
+void check_all(const Instance& in, long long unit_t, const std::string& label) {
+    const std::string expected = std::to_string(oracle::stride::best(in, in.t)) + "\n";
+    const std::string input = oracle::stride::format(in);
+    for (const std::string& program : kGap) {
+        const Outcome r = run(program, input);
+        ASSERT_EQ(r.status, 0) << program << " " << label << "\n" << input;
+        ASSERT_EQ(r.out, expected) << program << " " << label << "\n" << input;
+    }
+    Instance unit = in;
+    unit.t = unit_t;
+    const std::string unit_input = oracle::stride::format(unit);
+    const Outcome r = run("stride-unitgap", unit_input);
+    ASSERT_EQ(r.status, 0) << label << "\n" << unit_input;
+    ASSERT_EQ(r.out, std::to_string(oracle::stride::best(in, 1)) + "\n") << label << "\n"
+                                                                         << unit_input;
+}
+
+TEST(Stride, RandomAgainstBruteForce) {
+    std::mt19937_64 rng(20261220);
+    const std::vector<long long> tops = {3, 20, oracle::stride::kLargestValue};
+    for (int round = 0; round < 150; ++round) {
+        const long long n = static_cast<long long>(rng() % 13);
+        const Instance in = oracle::stride::generate(rng, n, tops[round % tops.size()]);
+        // The unit-gap program gets the same gap, or now and then a negative one it must ignore.
+        const long long unit_t = round % 5 == 0 ? -1 - static_cast<long long>(rng() % 5) : in.t;
+        check_all(in, unit_t, "round " + std::to_string(round));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Rows whose last block of 450 or 500 positions is partial, full, or holds one position.
+TEST(Stride, BlockBoundaries) {
+    std::mt19937_64 rng(449500);
+    for (const long long n : {449, 450, 451, 499, 500, 501, 899, 900, 901, 999, 1000, 1001}) {
+        for (const long long t : {0LL, 1LL, 4LL, n - 1}) {
+            Instance in;
+            in.t = t;
+            const long long top = t % 2 == 0 ? 30 : oracle::stride::kLargestValue;
+            for (long long i = 0; i < n; ++i) {
+                in.a.push_back(1 + static_cast<long long>(rng() % top));
+            }
+            check_all(in, t, "n " + std::to_string(n) + " t " + std::to_string(t));
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// More elements than a fixed capacity of 201,236 entries would hold.
+TEST(Stride, ReferenceHoldsLargeRows) {
+    std::mt19937_64 rng(300000);
+    Instance in;
+    in.t = 1;
+    for (int i = 0; i < 300000; ++i) {
+        in.a.push_back(1 + static_cast<long long>(rng() % oracle::stride::kLargestValue));
+    }
+    const std::string input = oracle::stride::format(in);
+    const Outcome unit = run("stride-unitgap", input, {120});
+    ASSERT_EQ(unit.status, 0);
+    const Outcome reference = run("stride-blocks", input, {120});
+    EXPECT_EQ(reference.status, 0);
+    EXPECT_EQ(reference.err, "");
+    EXPECT_EQ(reference.out, unit.out);
+}
+
+// All values equal make every removed position one chain of a million links.
+TEST(Stride, UnionFindLongChainKeepsStack) {
+    constexpr long long kN = 1000000, kValue = 7;
+    for (const long long t : {0, 2}) {
+        Instance in;
+        in.t = t;
+        in.a.assign(kN, kValue);
+        const std::string expected = std::to_string(kValue * ((kN + t) / (t + 1))) + "\n";
+        for (const std::string& program : kUnionFind) {
+            const Outcome r = run(program, oracle::stride::format(in), {120});
+            EXPECT_EQ(r.signal, 0) << program << " t " << t;
+            EXPECT_EQ(r.status, 0) << program << " t " << t;
+            EXPECT_EQ(r.out, expected) << program << " t " << t;
+        }
+    }
+}
+
+TEST(Stride, NegativeGapIsRejected) {
+    for (const std::string input : {"3 -1\n1 2 3\n", "2 -2147483648\n1 100\n"}) {
+        for (const std::string& program : kGap) {
+            const Outcome r = run(program, input);
+            EXPECT_EQ(r.status, 1) << program << " " << input;
+            EXPECT_EQ(r.out, "") << program << " " << input;
+            EXPECT_EQ(r.err, program + ": the gap t must not be negative\n")
+                << program << " " << input;
+        }
+    }
+}
+
+// A gap so large that i + t + 1 leaves the integer range answers as the gap n does.
+TEST(Stride, HugeGapActsAsGapOfRowLength) {
+    std::mt19937_64 rng(9000);
+    for (const long long n : {1, 60, 1001}) {
+        Instance in = oracle::stride::generate(rng, n, 50);
+        in.t = n;
+        const std::string as_n = oracle::stride::format(in);
+        const std::string expected = std::to_string(oracle::stride::best(in, n)) + "\n";
+        const auto check = [&](const std::vector<std::string>& programs, long long t) {
+            in.t = t;
+            const std::string input = oracle::stride::format(in);
+            for (const std::string& program : programs) {
+                const Outcome huge = run(program, input), plain = run(program, as_n);
+                EXPECT_EQ(huge.status, 0) << program << " n " << n;
+                EXPECT_EQ(huge.out, plain.out) << program << " n " << n;
+                if (program != "stride-unitgap") {
+                    EXPECT_EQ(huge.out, expected) << program << " n " << n;
+                }
+            }
+        };
+        check(kWide, 9000000000000000000LL);
+        check(kUnionFind, 2147483647);
+    }
+}
+
+// The address sanitizer's allocator ends the process on a request it cannot meet instead of
+// throwing, so under it only a size past what a vector can hold is checked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAllocationsThrow = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAllocationsThrow = false;
+#else
+constexpr bool kAllocationsThrow = true;
+#endif
+#else
+constexpr bool kAllocationsThrow = true;
+#endif
+
+// A row larger than any memory ends with one line and status 1: a size past what a vector can
+// hold, and one that a vector could hold but no machine can give.
+TEST(Stride, ImpossibleSizeReportsMemory) {
+    std::vector<std::string> inputs = {"4000000000000000000 1\n"};
+    if (kAllocationsThrow) inputs.push_back("100000000000000000 1\n");
+    for (const std::string& input : inputs) {
+        for (const std::string& program : kWide) {
+            const Outcome r = run(program, input);
+            EXPECT_EQ(r.status, 1) << program << " " << input;
+            EXPECT_EQ(r.out, "") << program << " " << input;
+            EXPECT_EQ(r.err, program + ": not enough memory for this instance\n")
+                << program << " " << input;
         }
     }
 }

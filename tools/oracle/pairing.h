@@ -133,4 +133,28 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long top) {
     return in;
 }
 
+// A random instance of n elements in which a valid pairing exists: every element that needs a
+// partner is valued above one earlier pooled value not promised to another element (values of
+// the pool in -top .. top, partners' values at most top + 1 above). Pools with several smaller
+// values arise often, where the nearest and the smallest choice part.
+inline Instance generate_served(std::mt19937_64& rng, long long n, long long top) {
+    constexpr long long kOtherCodes[] = {0, 2, -1};
+    Instance in;
+    std::vector<long long> open;  // pooled values not yet promised to a later element
+    for (long long i = 0; i < n; ++i) {
+        if (open.empty() || rng() % 2) {
+            const long long v = static_cast<long long>(rng() % (2 * top + 1)) - top;
+            in.a.push_back(v);
+            in.t.push_back(1);
+            open.push_back(v);
+        } else {
+            const size_t k = rng() % open.size();
+            in.a.push_back(open[k] + 1 + static_cast<long long>(rng() % (top + 1)));
+            in.t.push_back(kOtherCodes[rng() % 3]);
+            open.erase(open.begin() + k);
+        }
+    }
+    return in;
+}
+
 }  // namespace oracle::pairing

@@ -38,10 +38,11 @@ inline long long difference(const Instance& in) {
     return high - low;
 }
 
-// The number of values of the first sequence strictly below the first value of the second.
+// The number of values of the first sequence strictly below the first value of the second
+// (0 when the sequences are empty).
 inline long long threshold_split(const Instance& in) {
     long long x = 0;
-    for (int v : in.a) x += v < in.b[0] ? 1 : 0;
+    for (int v : in.a) x += v < in.b.front() ? 1 : 0;
     return x;
 }
 

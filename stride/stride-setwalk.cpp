@@ -1,0 +1,67 @@
+// Best stride-selection score over every distinct value and then threshold 0.
+// Ordered-set walk: values are visited from the largest down, their positions join a set after
+// the value is scored, and each threshold is scored by lower-bound jumps through the set.
+// O(n log n + D * (n / (t + 1) + 1) * log n) time for D distinct values, O(n) memory.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+// Total of (a_p - x) over the elements a gap-t scan takes when the set holds the eligible
+// positions: every position skipped between two searches is missing from the set.
+long long walk(const std::set<long long>& eligible, const std::vector<long long>& a, long long t,
+               long long x) {
+    long long total = 0;
+    for (auto it = eligible.lower_bound(0); it != eligible.end();
+         it = eligible.lower_bound(*it + t + 1)) {
+        total += a[*it] - x;
+    }
+    return total;
+}
+
+void solve() {
+    long long n = 0, t = 0;
+    std::cin >> n >> t;
+    if (n <= 0) {
+        std::cout << 0 << std::endl;
+        return;
+    }
+    if (t < 0) {
+        std::fprintf(stderr, "stride-setwalk: the gap t must not be negative\n");
+        std::exit(1);
+    }
+    // A step target at or past n ends every walk, so a larger gap changes no score; capping it
+    // keeps every target p + t + 1 far from overflow.
+    t = std::min(t, n);
+    std::vector<long long> a(n);
+    for (long long& v : a) std::cin >> v;
+
+    std::map<long long, std::vector<long long>> positions;  // key -v: largest value first
+    for (long long j = 0; j < n; ++j) positions[-a[j]].push_back(j);
+
+    std::set<long long> eligible;
+    long long best = 0;
+    for (const auto& [key, list] : positions) {
+        // The positions of a value join only after it is scored: the comparison is strict.
+        best = std::max(best, walk(eligible, a, t, -key));
+        eligible.insert(list.begin(), list.end());
+    }
+    const long long full = walk(eligible, a, t, 0);
+    std::cout << std::max(best, full) << std::endl;
+}
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    try {
+        solve();
+    } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
+        std::fprintf(stderr, "stride-setwalk: not enough memory for this instance\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,98 @@
+// Best stride-selection score over thresholds 0 and every distinct value, for 32-bit input.
+// Thresholds rise from the smallest and removed positions are skipped by a union-find; every
+// threshold is scored by a greedy scan that jumps from each taken element to the next remaining.
+// O(n log n + D * n / (t + 1)) time for D distinct values (finds amortised), O(n) memory.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <numeric>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+// Union-find over positions 0 .. n; position n is never removed. Every set is a run l .. r in
+// which l .. r - 1 are removed, and rightmost of its root is r.
+class DSU {
+  public:
+    explicit DSU(int n)
+        : parent(static_cast<size_t>(n) + 1), rightmost(static_cast<size_t>(n) + 1) {
+        std::iota(parent.begin(), parent.end(), 0);
+        std::iota(rightmost.begin(), rightmost.end(), 0);
+    }
+
+    // Full path compression in two passes: a chain of removed positions may be as long as the
+    // row, far deeper than the stack would allow a recursive find.
+    int get_parent(int v) {
+        int root = v;
+        while (parent[root] != root) root = parent[root];
+        while (parent[v] != root) {
+            const int up = parent[v];
+            parent[v] = root;
+            v = up;
+        }
+        return root;
+    }
+
+    std::vector<int> parent, rightmost;
+};
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    try {
+        int n = 0, t = 0;
+        std::cin >> n >> t;
+        if (n <= 0) {
+            std::cout << 0 << '\n';
+            return 0;
+        }
+        if (t < 0) {
+            std::fprintf(stderr, "stride-unionfind-scan: the gap t must not be negative\n");
+            return 1;
+        }
+        std::vector<int> a(n), thresholds = {0};
+        thresholds.reserve(static_cast<size_t>(n) + 1);
+        for (int i = 0; i < n; ++i) {
+            std::cin >> a[i];
+            thresholds.push_back(a[i]);
+        }
+        std::vector<std::pair<int, int>> order(n);  // removal order: by value, then position
+        for (int i = 0; i < n; ++i) order[i] = {a[i], i};
+        std::sort(order.begin(), order.end());
+        std::sort(thresholds.begin(), thresholds.end());
+        thresholds.erase(std::unique(thresholds.begin(), thresholds.end()), thresholds.end());
+
+        DSU dsu(n);
+        // First remaining position at or after p, or n.
+        const auto next = [&](int p) { return dsu.rightmost[dsu.get_parent(p)]; };
+        const auto remove = [&](int w) {
+            const int c = dsu.get_parent(w), b = dsu.get_parent(w + 1);
+            if (c != b) {
+                dsu.rightmost[b] = std::max(dsu.rightmost[b], dsu.rightmost[c]);
+                dsu.parent[c] = b;
+            }
+        };
+
+        long long best = 0;
+        int p = 0;
+        for (const int x : thresholds) {
+            for (; p < n && order[p].first <= x; ++p) remove(order[p].second);
+            long long score = 0;
+            for (int s = next(0); s < n;) {
+                // Widened before subtracting: a negative threshold could push a 32-bit
+                // difference past its range.
+                score += static_cast<long long>(a[s]) - x;
+                // The target i + t + 1 may pass the 32-bit range, so it is formed in 64 bits.
+                const long long j = 1LL + s + t;
+                if (j >= n) break;
+                s = next(static_cast<int>(j));
+            }
+            best = std::max(best, score);
+        }
+        std::cout << best << '\n';
+    } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
+        std::fprintf(stderr, "stride-unionfind-scan: not enough memory for this instance\n");
+        return 1;
+    }
+    return 0;
+}

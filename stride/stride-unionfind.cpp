@@ -1,0 +1,142 @@
+// Best stride-selection score over thresholds 0 and every distinct value, for 32-bit input.
+// Thresholds rise from the smallest; a union-find skips removed positions, and every block of
+// 500 positions keeps jump chains over its remaining elements, recomputed after each removal.
+// O(n log n + n * 500 + D * n / 500) time for D distinct values (finds amortised), O(n) memory.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <numeric>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+constexpr long long kBlockSize = 500;
+
+// Union-find over positions 0 .. n; position n is never removed. Every set is a run l .. r in
+// which l .. r - 1 are removed, and rightmost of its root is r.
+class DSU {
+  public:
+    explicit DSU(int n)
+        : parent(static_cast<size_t>(n) + 1), rightmost(static_cast<size_t>(n) + 1) {
+        std::iota(parent.begin(), parent.end(), 0);
+        std::iota(rightmost.begin(), rightmost.end(), 0);
+    }
+
+    // Full path compression in two passes: a chain of removed positions may be as long as the
+    // row, far deeper than the stack would allow a recursive find.
+    int get_parent(int v) {
+        int root = v;
+        while (parent[root] != root) root = parent[root];
+        while (parent[v] != root) {
+            const int up = parent[v];
+            parent[v] = root;
+            v = up;
+        }
+        return root;
+    }
+
+    std::vector<int> parent, rightmost;
+};
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    try {
+        int n = 0, t = 0;
+        std::cin >> n >> t;
+        if (n <= 0) {
+            std::cout << 0 << '\n';
+            return 0;
+        }
+        if (t < 0) {
+            std::fprintf(stderr, "stride-unionfind: the gap t must not be negative\n");
+            return 1;
+        }
+        std::vector<int> a(n), thresholds = {0};
+        thresholds.reserve(static_cast<size_t>(n) + 1);
+        for (int i = 0; i < n; ++i) {
+            std::cin >> a[i];
+            thresholds.push_back(a[i]);
+        }
+        std::vector<std::pair<int, int>> order(n);  // removal order: by value, then position
+        for (int i = 0; i < n; ++i) order[i] = {a[i], i};
+        std::sort(order.begin(), order.end());
+        std::sort(thresholds.begin(), thresholds.end());
+        thresholds.erase(std::unique(thresholds.begin(), thresholds.end()), thresholds.end());
+
+        DSU dsu(n);
+        std::vector<int> jump(n);
+        std::vector<long long> chain_sum(n), chain_cnt(n);
+        // First remaining position at or after p, or n.
+        const auto next = [&](int p) { return dsu.rightmost[dsu.get_parent(p)]; };
+        // Step target i + t + 1, formed in 64 bits since it may pass the 32-bit range; a target
+        // at or past n ends every scan, so it is kept as n.
+        const auto target = [&](int i) {
+            return static_cast<int>(std::min<long long>(1LL + i + t, n));
+        };
+        const auto same_block = [](int i, int j) { return i / kBlockSize == j / kBlockSize; };
+        const auto remove = [&](int w) {
+            const int c = dsu.get_parent(w), b = dsu.get_parent(w + 1);
+            if (c != b) {
+                dsu.rightmost[b] = std::max(dsu.rightmost[b], dsu.rightmost[c]);
+                dsu.parent[c] = b;
+            }
+        };
+        // Chains of the remaining positions of block g under threshold x, last position first so
+        // that every in-block successor is current before it is read.
+        const auto recompute = [&](long long g, int x) {
+            const long long first = kBlockSize * g;
+            for (long long k = std::min<long long>(n, first + kBlockSize) - 1; k >= first; --k) {
+                const int i = static_cast<int>(k);
+                if (a[i] <= x) continue;
+                const int j = target(i);
+                const int s = j < n && same_block(i, j) ? next(j) : n;
+                if (s < n && same_block(i, s)) {
+                    jump[i] = jump[s];
+                    chain_sum[i] = a[i] + chain_sum[s];
+                    chain_cnt[i] = 1 + chain_cnt[s];
+                } else {
+                    jump[i] = j;
+                    chain_sum[i] = a[i];
+                    chain_cnt[i] = 1;
+                }
+            }
+        };
+
+        for (int i = n - 1; i >= 0; --i) {
+            const int j = target(i);
+            if (j < n && same_block(i, j)) {
+                jump[i] = jump[j];
+                chain_sum[i] = chain_sum[j] + a[i];
+                chain_cnt[i] = chain_cnt[j] + 1;
+            } else {
+                jump[i] = j;
+                chain_sum[i] = a[i];
+                chain_cnt[i] = 1;
+            }
+        }
+
+        long long best = 0;
+        int p = 0;
+        for (const int x : thresholds) {
+            // A block is recomputed after every removal from it; only the last recompute at a
+            // threshold sees the block's final remaining set, and it overwrites the others.
+            for (; p < n && order[p].first <= x; ++p) {
+                const int w = order[p].second;
+                remove(w);
+                recompute(w / kBlockSize, x);
+            }
+            long long score = 0;
+            for (int s = next(0); s < n; s = next(jump[s])) {
+                score += chain_sum[s] - static_cast<long long>(x) * chain_cnt[s];
+                if (jump[s] >= n) break;
+            }
+            best = std::max(best, score);
+        }
+        std::cout << best << '\n';
+    } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
+        std::fprintf(stderr, "stride-unionfind: not enough memory for this instance\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "compare/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBin = SUITE_BIN_DIR;
+const std::string kCompare = kBin + "/compare";
+
+compare::Run compare_with(const std::vector<std::string>& args) {
+    return compare::run(kCompare, args, "", 300);
+}
+
+// A folder of links to the built programs, where one program can be replaced by a stand-in.
+class Folder {
+  public:
+    Folder() {
+        char name[] = "/tmp/compare-test-XXXXXX";
+        path_ = mkdtemp(name);
+        for (const auto& entry : fs::directory_iterator(kBin)) {
+            fs::create_symlink(entry.path(), fs::path(path_) / entry.path().filename());
+        }
+    }
+    ~Folder() { fs::remove_all(path_); }
+    const std::string& path() const { return path_; }
+
+    // Replaces `program` by a shell script; REAL in `body` names the real program.
+    void replace(const std::string& program, std::string body) {
+        const std::string real = kBin + "/" + program;
+        for (size_t at; (at = body.find("REAL")) != std::string::npos;) body.replace(at, 4, real);
+        const std::string script = path_ + "/" + program;
+        fs::remove(script);
+        std::ofstream(script) << "#!/bin/sh\n" << body;
+        chmod(script.c_str(), 0755);
+    }
+
+  private:
+    std::string path_;
+};
+
+TEST(Compare, RealProgramsShowTheirRelations) {
+    const compare::Run r = compare_with({"--instances", "40", "--seed", "7", "--all"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("shows its stated relation"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("FAILS"), std::string::npos) << r.out;
+}
+
+struct StandIn {
+    std::string name;
+    std::string task;
+    std::string program;  // replaced by the script
+    std::string script;
+    std::string message;  // expected on standard error
+    std::string shrunk;   // expected in the report of the smallest instance, empty for none
+};
+
+// Scripts read the whole input, then run the real program on it.
+const std::string kOddN =
+    "input=$(cat)\nset -- $input\n"
+    "printf '%s\\n' \"$input\" | REAL | awk -v n=\"$1\" '{ if (n % 2) $1 = $1 + 1; print }'\n";
+
+// A stand-in that writes one more line when the count at word `word` of the input is odd.
+std::string extra_line_when_odd(int word) {
+    return "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | REAL\n"
+           "if [ $(( ${" +
+           std::to_string(word) + ":-0} % 2 )) -eq 1 ]; then echo 0; fi\n";
+}
+
+const std::vector<StandIn> kStandIns = {
+    {"agreeing program off when n is odd", "stride", "stride-unionfind", kOddN,
+     "compare: stride-unionfind: must agree with stride-blocks but differs",
+     "  input: 1 0 / 1\n  stride-blocks: 1\n  stride-unionfind: 2\n"},
+    {"reference off when n is odd", "stride", "stride-blocks", kOddN,
+     "compare: stride-blocks: differs from the expected answer",
+     "  input: 1 0 / 1\n  expected: 1\n  stride-blocks: 2\n"},
+    {"different program that never differs", "stride", "stride-unitgap",
+     "exec " + kBin + "/stride-blocks\n",
+     "compare: stride-unitgap: must differ from stride-blocks on some instance but agrees", ""},
+    {"program that crashes", "stride", "stride-setwalk", "kill -SEGV $$\n",
+     "compare: stride-setwalk: must agree with stride-blocks but differs",
+     "  stride-setwalk: [killed by signal 11]"},
+    {"narrower program off when n is odd", "change", "change-matrix", extra_line_when_odd(2),
+     "compare: change-matrix: must agree with change-binomial but differs",
+     "  input: 1 1 0 / 1\n  change-binomial: (empty)\n  change-matrix: 0\n"},
+    {"table program off when n is odd", "change", "change-table", extra_line_when_odd(2),
+     "compare: change-table: must agree with change-binomial but differs",
+     "  input: 1 1 0 / 1\n  change-binomial: (empty)\n  change-table: 0\n"},
+    {"split program off when n is odd", "split", "split-threshold", extra_line_when_odd(1),
+     "compare: split-threshold: differs from the expected answer",
+     "  input: 1 / 0 / 0\n  expected: 0 1\n  split-threshold: 0 1 / 0\n"},
+    {"pairing program off when n is odd", "pairing", "pairing-nearest", extra_line_when_odd(1),
+     "compare: pairing-nearest: differs from the expected answer",
+     "  input: 1 / 0 / 0\n  expected: NO\n  pairing-nearest: NO / 0\n"},
+    {"circle program off when a is odd", "circle", "circle-blocks", extra_line_when_odd(1),
+     "compare: circle-blocks: differs from the expected answer",
+     "  input: 1 0 0\n  expected: NO\n  circle-blocks: NO / 0\n"},
+    {"record counter off when n is odd", "records", "records-stack", extra_line_when_odd(1),
+     "compare: records-stack: differs from the expected answer",
+     "  input: 1 0 / 0\n  expected: (empty)\n  records-stack: 0\n"},
+    {"sweep simulator off when n is odd", "sweeps", "sweeps-simulate", extra_line_when_odd(1),
+     "compare: sweeps-simulate: differs from the expected answer",
+     "  input: 1 0 / 0\n  expected: (empty)\n  sweeps-simulate: 0\n"},
+    {"balance checker off when the number of cases is odd", "levels", "levels-tally",
+     extra_line_when_odd(1), "compare: levels-tally: differs from the expected answer",
+     "  input: 1 / 0\n  expected: Yes\n  levels-tally: Yes / 0\n"},
+    {"quotient search off when x is odd", "quotient", "quotient-timed", extra_line_when_odd(1),
+     "compare: quotient-timed: differs from the expected answer",
+     "  input: 3 5\n  expected: 2\n  quotient-timed: 2 / 0\n"},
+};
+
+TEST(Compare, BrokenProgramIsCaughtAndShrunk) {
+    for (const StandIn& s : kStandIns) {
+        Folder folder;
+        folder.replace(s.program, s.script);
+        const compare::Run r =
+            compare_with({"--bin", folder.path(), "--instances", "40", "--seed", "3", s.task});
+        EXPECT_EQ(r.status, 1) << s.name << "\n" << r.out << r.err;
+        EXPECT_NE(r.err.find(s.message), std::string::npos) << s.name << "\n" << r.err;
+        EXPECT_NE(r.out.find(s.shrunk), std::string::npos) << s.name << "\n" << r.out;
+        EXPECT_NE(r.out.find(s.program + "  "), std::string::npos) << s.name << "\n" << r.out;
+    }
+}
+
+TEST(Compare, MissingProgramIsNamed) {
+    Folder folder;
+    fs::remove(fs::path(folder.path()) / "stride-blocks");
+    const compare::Run r = compare_with({"--bin", folder.path(), "stride"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("compare: stride-blocks: not found in " + folder.path()),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(Compare, MarkdownTable) {
+    const compare::Run r = compare_with({"--markdown", "--instances", "20", "split"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("### split\n\n20 instances, size up to 30, seed 1.\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| program | relation | run | agree | differ | median | largest | "
+                         "verdict | smallest differing instance |\n|---|"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| `split-halves` | differs from split-threshold on some | 20 |"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("- `split-halves` differs from split-threshold on instance "),
+              std::string::npos)
+        << r.out;
+}
+
+struct Usage {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+const std::vector<Usage> kUsageErrors = {
+    {{}, "compare: name a task or give --all"},
+    {{"nosuchtask"}, "compare: unknown task nosuchtask"},
+    {{"--instances", "0", "stride"}, "compare: --instances needs a whole number of at least 1"},
+    {{"--seed", "x", "stride"}, "compare: --seed needs a whole number of at least 0"},
+    {{"--size"}, "compare: --size needs a value"},
+    {{"--fast", "stride"}, "compare: unknown option --fast"},
+};
+
+TEST(Compare, UsageErrors) {
+    for (const Usage& u : kUsageErrors) {
+        const compare::Run r = compare_with(u.args);
+        EXPECT_EQ(r.status, 2) << u.message;
+        EXPECT_EQ(r.err.rfind(u.message + "\n", 0), 0u) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace

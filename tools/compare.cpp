@@ -1,0 +1,568 @@
+// Runs every program of a task on the same random instances and shows how each one's answers
+// relate to the task's reference program: those that must agree never differ, those that answer
+// differently on purpose differ at least once, and the reference matches the brute force.
+// The first difference of each program is shrunk to a small instance and shown.
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "compare/process.h"
+#include "compare/task.h"
+
+namespace {
+
+constexpr int kShrinkBudget = 3000;  // candidate instances tried per shrink
+constexpr size_t kShownWidth = 48;   // instance text shown in the table
+
+const char* const kUsage =
+    "usage: compare [options] TASK... | --all\n"
+    "Runs every program of each task on the same random instances and checks its stated\n"
+    "relation to the task's reference program.\n"
+    "  --all            every task\n"
+    "  --instances N    random instances per task (default 200)\n"
+    "  --size N         largest instance size, in elements (default 30)\n"
+    "  --seed S         seed of the instances (default 1)\n"
+    "  --bin DIR        folder holding the programs (default: the folder of compare)\n"
+    "  --markdown       write the tables in Markdown\n"
+    "  --jobs N         programs run at once (default: the number of processors)\n"
+    "  --timeout S      seconds before a run is killed (default 10)\n"
+    "  --list           list the tasks, their programs and relations, and stop\n"
+    "Exit status: 0 when every program shows its stated relation, 1 otherwise, 2 on a usage "
+    "error.\n";
+
+struct Options {
+    int instances = 200;
+    int size = 30;
+    unsigned long long seed = 1;
+    std::string bin;
+    bool markdown = false;
+    int jobs = 1;
+    double timeout = 10;
+    bool all = false;
+    bool list = false;
+    std::vector<std::string> names;
+};
+
+// One program's run on one instance.
+struct Result {
+    std::string answer;  // standard output, with a note when the run did not end normally
+    double seconds = 0;
+};
+
+// One program's counts over a task's instances, and its smallest differing instance.
+struct Tally {
+    int run = 0, agree = 0, differ = 0;
+    std::vector<double> seconds;
+    int first = -1;  // the first instance on which it differs, -1 when none
+    std::string input, mine, theirs;
+    int steps = 0;  // shrinking steps taken from the first differing instance
+};
+
+std::string self_folder() {
+    std::vector<char> path(4096);
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0) return ".";
+    const std::string full(path.data(), length);
+    return full.substr(0, full.rfind('/'));
+}
+
+[[noreturn]] void usage_error(const std::string& message) {
+    std::cerr << "compare: " << message << "\n" << kUsage;
+    std::exit(2);
+}
+
+long long number(const std::string& option, const std::string& text, long long lo) {
+    size_t used = 0;
+    long long value = 0;
+    try {
+        value = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || value < lo) {
+        usage_error(option + " needs a whole number of at least " + std::to_string(lo));
+    }
+    return value;
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    o.jobs = std::max(1u, std::thread::hardware_concurrency());
+    o.bin = self_folder();
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i], value;
+        const size_t eq = arg.find('=');
+        const bool has_value = arg.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (has_value) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        auto take = [&]() {
+            if (has_value) return value;
+            if (i + 1 >= argc) usage_error(arg + " needs a value");
+            return std::string(argv[++i]);
+        };
+        if (arg == "--all") {
+            o.all = true;
+        } else if (arg == "--markdown") {
+            o.markdown = true;
+        } else if (arg == "--list") {
+            o.list = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else if (arg == "--instances") {
+            o.instances = number(arg, take(), 1);
+        } else if (arg == "--size") {
+            o.size = number(arg, take(), 0);
+        } else if (arg == "--seed") {
+            o.seed = number(arg, take(), 0);
+        } else if (arg == "--jobs") {
+            o.jobs = number(arg, take(), 1);
+        } else if (arg == "--timeout") {
+            o.timeout = number(arg, take(), 1);
+        } else if (arg == "--bin") {
+            o.bin = take();
+        } else if (arg.rfind("-", 0) == 0) {
+            usage_error("unknown option " + arg);
+        } else {
+            o.names.push_back(arg);
+        }
+    }
+    return o;
+}
+
+// The size of an instance for shrinking: how many numbers its input holds, then their total
+// magnitude. Every step of the shrinking lowers it, so the shrinking ends.
+std::pair<size_t, long double> measure(const std::string& input) {
+    std::istringstream words(input);
+    size_t count = 0;
+    long double total = 0;
+    for (std::string word; words >> word;) {
+        ++count;
+        total += std::fabs(std::strtold(word.c_str(), nullptr));
+    }
+    return {count, total};
+}
+
+std::string answer_of(const compare::Run& r) {
+    if (!r.started) return "[cannot start]\n";
+    std::string a = r.out;
+    if (r.timed_out) {
+        a += "[timed out]\n";
+    } else if (r.signal != 0) {
+        a += "[killed by signal " + std::to_string(r.signal) + "]\n";
+    } else if (r.status != 0) {
+        a += "[exit status " + std::to_string(r.status) + "]\n";
+    }
+    return a;
+}
+
+// Calls work(0) … work(count - 1) on `jobs` threads; progress(done) after each finishes.
+void parallel(int count, int jobs, const std::function<void(int)>& work,
+              const std::function<void(int)>& progress = {}) {
+    std::atomic<int> next{0}, done{0};
+    std::mutex lock;
+    auto worker = [&]() {
+        for (int i = next++; i < count; i = next++) {
+            work(i);
+            const int finished = ++done;
+            if (progress) {
+                std::lock_guard<std::mutex> guard(lock);
+                progress(finished);
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int k = 0; k < std::min(jobs, count); ++k) threads.emplace_back(worker);
+    for (std::thread& t : threads) t.join();
+}
+
+// The progress line on standard error: rewritten in place on a terminal, a line per stage else.
+class Progress {
+  public:
+    Progress() : terminal_(isatty(2)) {}
+    void show(const std::string& text, bool stage) {
+        const auto now = std::chrono::steady_clock::now();
+        if (terminal_) {
+            if (!stage && now - last_ < std::chrono::milliseconds(100)) return;
+            last_ = now;
+            std::cerr << "\r\033[K" << text << std::flush;
+        } else if (stage) {
+            std::cerr << text << "\n";
+        }
+    }
+    void clear() {
+        if (terminal_) std::cerr << "\r\033[K" << std::flush;
+    }
+
+  private:
+    bool terminal_;
+    std::chrono::steady_clock::time_point last_{};
+};
+
+std::string flat(const std::string& text) {
+    std::string s = text;
+    while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+    std::string result;
+    for (char c : s) result += c == '\n' ? std::string(" / ") : std::string(1, c);
+    return result.empty() ? "(empty)" : result;
+}
+
+std::string shortened(const std::string& text) {
+    if (text.size() <= kShownWidth) return text;
+    return text.substr(0, kShownWidth - 3) + "...";
+}
+
+std::string duration(double seconds) {
+    char buffer[32];
+    if (seconds >= 1) {
+        std::snprintf(buffer, sizeof buffer, "%.2f s", seconds);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.1f ms", seconds * 1000);
+    }
+    return buffer;
+}
+
+std::string median(std::vector<double> v) {
+    if (v.empty()) return "-";
+    std::sort(v.begin(), v.end());
+    return duration(v[v.size() / 2]);
+}
+
+std::string largest(const std::vector<double>& v) {
+    if (v.empty()) return "-";
+    return duration(*std::max_element(v.begin(), v.end()));
+}
+
+std::string relation_text(const compare::Task& task, const compare::Program& p,
+                          const std::string& reference) {
+    switch (p.relation) {
+        case compare::Relation::Reference:
+            return "reference, " + task.checked_by();
+        case compare::Relation::Agrees:
+            return "same as " + reference + (p.range.empty() ? "" : " where " + p.range);
+        case compare::Relation::Differs:
+            return "differs from " + reference + " on some";
+    }
+    return "";
+}
+
+// Whether the program shows its stated relation; the reason when it does not.
+std::optional<std::string> failure(const compare::Program& p, const Tally& t,
+                                   const std::string& reference) {
+    switch (p.relation) {
+        case compare::Relation::Reference:
+            if (t.differ == 0) return std::nullopt;
+            return "differs from the expected answer on " + std::to_string(t.differ) + " of " +
+                   std::to_string(t.agree + t.differ) + " checked instances";
+        case compare::Relation::Agrees:
+            if (t.differ == 0) return std::nullopt;
+            return "must agree with " + reference + " but differs on " + std::to_string(t.differ) +
+                   " of " + std::to_string(t.run) + " instances";
+        case compare::Relation::Differs:
+            if (t.differ > 0) return std::nullopt;
+            return "must differ from " + reference + " on some instance but agrees on all " +
+                   std::to_string(t.run);
+    }
+    return std::nullopt;
+}
+
+class Comparison {
+  public:
+    Comparison(const Options& options, Progress& progress) : o_(options), progress_(progress) {}
+
+    // Runs one task and writes its table; returns the failures, one line each.
+    std::vector<std::string> task(const compare::Task& task) {
+        const std::vector<compare::Program> programs = task.programs();
+        std::vector<std::string> failures;
+        for (const compare::Program& p : programs) {
+            if (access(path(p.name).c_str(), X_OK) != 0) {
+                failures.push_back(p.name + ": not found in " + o_.bin);
+            }
+        }
+        if (!failures.empty()) return failures;
+
+        const int count = task.count(o_.instances);
+        // Each task draws from its own stream, fixed by the seed and the task's name.
+        unsigned stream = 2166136261u;
+        for (char c : task.name()) stream = (stream ^ static_cast<unsigned char>(c)) * 16777619u;
+        std::seed_seq seq{static_cast<unsigned>(o_.seed), static_cast<unsigned>(o_.seed >> 32),
+                          stream};
+        std::mt19937_64 rng(seq);
+        std::vector<std::unique_ptr<compare::Case>> cases;
+        for (int i = 0; i < count; ++i) cases.push_back(task.draw(rng, i, o_.size));
+
+        std::vector<std::vector<std::optional<Result>>> results(
+            count, std::vector<std::optional<Result>>(programs.size()));
+        std::vector<compare::Judgement> judgements(count);
+        const std::string label = "compare: " + task.name();
+        progress_.show(label + ": running " + std::to_string(count) + " instances", true);
+        parallel(
+            count, o_.jobs,
+            [&](int i) {
+                for (size_t p = 0; p < programs.size(); ++p) {
+                    if (p == 0 || cases[i]->runs(p)) {
+                        results[i][p] = execute(programs[p].name, cases[i]->input());
+                    }
+                }
+                judgements[i] = cases[i]->judge(results[i][0]->answer);
+            },
+            [&](int done) {
+                progress_.show(label + ": " + std::to_string(done) + "/" + std::to_string(count) +
+                                   " instances",
+                               false);
+            });
+
+        std::vector<Tally> tallies(programs.size());
+        for (int i = 0; i < count; ++i) {
+            for (size_t p = 0; p < programs.size(); ++p) {
+                if (!results[i][p]) continue;
+                Tally& t = tallies[p];
+                ++t.run;
+                t.seconds.push_back(results[i][p]->seconds);
+                bool differs = false;
+                if (p == 0) {
+                    if (judgements[i].check == compare::Check::Skipped) continue;
+                    differs = judgements[i].check == compare::Check::Differs;
+                } else {
+                    differs = results[i][p]->answer != results[i][0]->answer;
+                }
+                ++(differs ? t.differ : t.agree);
+                if (differs && t.first < 0) t.first = i;
+            }
+        }
+        for (size_t p = 0; p < programs.size(); ++p) {
+            if (tallies[p].first < 0) continue;
+            progress_.show(label + ": shrinking the difference of " + programs[p].name, true);
+            shrink(programs, p, *cases[tallies[p].first], tallies[p]);
+        }
+        progress_.clear();
+
+        write(task, programs, tallies, count);
+        for (size_t p = 0; p < programs.size(); ++p) {
+            if (auto why = failure(programs[p], tallies[p], programs[0].name)) {
+                failures.push_back(programs[p].name + ": " + *why);
+            }
+        }
+        return failures;
+    }
+
+  private:
+    std::string path(const std::string& program) const { return o_.bin + "/" + program; }
+
+    Result execute(const std::string& program, const std::string& input) const {
+        const compare::Run r = compare::run(path(program), {}, input, o_.timeout);
+        return {answer_of(r), r.seconds};
+    }
+
+    // Whether the instance still shows program p's difference; fills in both answers if so.
+    bool still_differs(const std::vector<compare::Program>& programs, size_t p,
+                       const compare::Case& c, std::string& mine, std::string& theirs) const {
+        if (!c.runs(p)) return false;
+        const std::string reference = execute(programs[0].name, c.input()).answer;
+        if (p == 0) {
+            const compare::Judgement j = c.judge(reference);
+            mine = reference;
+            theirs = j.expected;
+            return j.check == compare::Check::Differs;
+        }
+        mine = execute(programs[p].name, c.input()).answer;
+        theirs = reference;
+        return mine != theirs;
+    }
+
+    // Greedy shrinking: move to the first smaller instance that still differs, until none does.
+    // Candidates are tried in parallel batches, and the first one of a batch in order wins, so
+    // the result does not depend on the timing of the runs.
+    void shrink(const std::vector<compare::Program>& programs, size_t p, const compare::Case& start,
+                Tally& t) const {
+        std::unique_ptr<compare::Case> current;
+        const compare::Case* at = &start;
+        if (!still_differs(programs, p, start, t.mine, t.theirs)) {
+            // A difference that does not come back (a timing-dependent run): show it as it was.
+            t.input = start.input();
+            t.mine = "(did not repeat)";
+            return;
+        }
+        int budget = kShrinkBudget;
+        bool moved = true;
+        while (moved && budget > 0) {
+            moved = false;
+            std::vector<std::unique_ptr<compare::Case>> candidates;
+            const auto size = measure(at->input());
+            for (auto& c : at->smaller()) {
+                if (measure(c->input()) < size) candidates.push_back(std::move(c));
+            }
+            for (size_t from = 0; from < candidates.size() && !moved && budget > 0;) {
+                const size_t batch =
+                    std::min<size_t>({candidates.size() - from, static_cast<size_t>(o_.jobs),
+                                      static_cast<size_t>(budget)});
+                std::vector<char> hit(batch, 0);
+                std::vector<std::string> mine(batch), theirs(batch);
+                parallel(batch, o_.jobs, [&](int k) {
+                    hit[k] = still_differs(programs, p, *candidates[from + k], mine[k], theirs[k]);
+                });
+                budget -= batch;
+                for (size_t k = 0; k < batch; ++k) {
+                    if (!hit[k]) continue;
+                    current = std::move(candidates[from + k]);
+                    at = current.get();
+                    t.mine = mine[k];
+                    t.theirs = theirs[k];
+                    ++t.steps;
+                    moved = true;
+                    break;
+                }
+                from += batch;
+            }
+        }
+        t.input = at->input();
+    }
+
+    void write(const compare::Task& task, const std::vector<compare::Program>& programs,
+               const std::vector<Tally>& tallies, int count) const {
+        const std::string reference = programs[0].name;
+        std::ostringstream head;
+        head << count << " instance" << (count == 1 ? "" : "s");
+        if (count == task.count(o_.instances) && count == o_.instances) {
+            head << ", size up to " << o_.size << ", seed " << o_.seed;
+        } else {
+            head << " (its fixed cases)";
+        }
+        const std::vector<std::string> titles = {
+            "program", "relation", "run",
+            "agree",   "differ",   "median",
+            "largest", "verdict",  "smallest differing instance"};
+        std::vector<std::vector<std::string>> rows;
+        for (size_t p = 0; p < programs.size(); ++p) {
+            const Tally& t = tallies[p];
+            const bool ok = !failure(programs[p], t, reference);
+            rows.push_back({programs[p].name, relation_text(task, programs[p], reference),
+                            std::to_string(t.run), std::to_string(t.agree),
+                            std::to_string(t.differ), median(t.seconds), largest(t.seconds),
+                            ok ? "ok" : "FAILS", t.first < 0 ? "-" : shortened(flat(t.input))});
+        }
+        if (o_.markdown) {
+            std::cout << "### " << task.name() << "\n\n" << head.str() << ".\n\n|";
+            for (const std::string& title : titles) std::cout << " " << title << " |";
+            std::cout << "\n|---|---|--:|--:|--:|--:|--:|---|---|\n";
+            for (const auto& row : rows) {
+                std::cout << "|";
+                for (size_t c = 0; c < row.size(); ++c) {
+                    const bool code = (c == 0 || c == 8) && row[c] != "-";
+                    std::cout << " " << (code ? "`" + row[c] + "`" : row[c]) << " |";
+                }
+                std::cout << "\n";
+            }
+        } else {
+            std::cout << task.name() << ": " << head.str() << "\n";
+            std::vector<size_t> width(titles.size());
+            for (size_t c = 0; c < titles.size(); ++c) {
+                width[c] = titles[c].size();
+                for (const auto& row : rows) width[c] = std::max(width[c], row[c].size());
+            }
+            auto line = [&](const std::vector<std::string>& cells) {
+                std::string text;
+                for (size_t c = 0; c < cells.size(); ++c) {
+                    const bool right = c >= 2 && c <= 6;
+                    const std::string pad(width[c] - cells[c].size(), ' ');
+                    text += (c ? "  " : "") + (right ? pad + cells[c] : cells[c] + pad);
+                }
+                while (!text.empty() && text.back() == ' ') text.pop_back();
+                std::cout << text << "\n";
+            };
+            line(titles);
+            for (const auto& row : rows) line(row);
+        }
+        bool first = true;
+        for (size_t p = 0; p < programs.size(); ++p) {
+            const Tally& t = tallies[p];
+            if (t.first < 0) continue;
+            if (first) std::cout << "\n";
+            first = false;
+            const std::string other = p == 0 ? "expected" : reference;
+            if (o_.markdown) {
+                std::cout << "- `" << programs[p].name << "` differs from " << other
+                          << " on instance " << t.first << ", shrunk in " << t.steps
+                          << " steps to `" << flat(t.input) << "`: " << other << " `"
+                          << flat(t.theirs) << "`, " << programs[p].name << " `" << flat(t.mine)
+                          << "`\n";
+            } else {
+                std::cout << programs[p].name << " differs from " << other << " on instance "
+                          << t.first << ", shrunk in " << t.steps << " steps to:\n";
+                std::cout << "  input: " << flat(t.input) << "\n";
+                std::cout << "  " << other << ": " << flat(t.theirs) << "\n";
+                std::cout << "  " << programs[p].name << ": " << flat(t.mine) << "\n";
+            }
+        }
+        std::cout << "\n";
+    }
+
+    const Options& o_;
+    Progress& progress_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options o = parse(argc, argv);
+    const std::vector<std::unique_ptr<compare::Task>> all = compare::tasks();
+    if (o.list) {
+        for (const auto& task : all) {
+            const auto programs = task->programs();
+            for (const auto& p : programs) {
+                std::cout << task->name() << " " << p.name << " "
+                          << relation_text(*task, p, programs[0].name) << "\n";
+            }
+        }
+        return 0;
+    }
+    if (!o.all && o.names.empty()) usage_error("name a task or give --all");
+    std::vector<size_t> chosen;
+    for (size_t k = 0; k < all.size(); ++k) {
+        if (o.all || std::find(o.names.begin(), o.names.end(), all[k]->name()) != o.names.end()) {
+            chosen.push_back(k);
+        }
+    }
+    for (const std::string& name : o.names) {
+        const bool known = std::any_of(all.begin(), all.end(),
+                                       [&](const auto& task) { return task->name() == name; });
+        if (!known) usage_error("unknown task " + name);
+    }
+
+    Progress progress;
+    Comparison comparison(o, progress);
+    std::vector<std::string> failures;
+    size_t shown = 0;
+    for (size_t k : chosen) {
+        for (std::string& f : comparison.task(*all[k])) failures.push_back(std::move(f));
+        shown += all[k]->programs().size();
+    }
+    for (const std::string& f : failures) std::cerr << "compare: " << f << "\n";
+    if (failures.empty()) {
+        std::cout << "Every program of " << chosen.size() << " task"
+                  << (chosen.size() == 1 ? "" : "s") << " (" << shown
+                  << " programs) shows its stated relation.\n";
+        return 0;
+    }
+    std::cout << "Failed: ";
+    for (size_t k = 0; k < failures.size(); ++k) {
+        std::cout << (k ? ", " : "") << failures[k].substr(0, failures[k].find(':'));
+    }
+    std::cout << ".\n";
+    return 1;
+}
