@@ -93,6 +93,9 @@ void solve() {
         total += v;
     }
     if (total > INT_MAX) fail("the sum of the values must fit in 32 bits");
+    // The order k of the recurrence is the sum of all values: refuse a matrix beyond memory
+    // before the coefficients are laid out.
+    room(total, 1);
 
     std::vector<int> g;
     for (int t = 0; t < (1 << n); ++t) {
@@ -109,7 +112,6 @@ void solve() {
     }
 
     const int k = static_cast<int>(g.size()) - 1;
-    room(k, 1);
     Matrix M(k);
     for (int i = 0; i + 1 < k; ++i) M.a[i][i + 1] = 1;
     for (int c = 0; c < k; ++c) M.a[k - 1][c] = g[k - c];

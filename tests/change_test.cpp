@@ -124,6 +124,9 @@ const std::vector<Rejected> kRejected = {
     {kMatrix, "1 2 1\n2147483647 1\n5\n",
      "change-matrix: the sum of the values must fit in 32 bits\n"},
     {kMatrix, "1 1 1\n1000000\n5\n", "change-matrix: not enough memory for this instance\n"},
+    // Refused before the 2^31 recurrence coefficients are laid out, not after.
+    {kMatrix, "4 1 5 2147483647 0 3 4 8 9\n",
+     "change-matrix: not enough memory for this instance\n"},
     {kTable, "6 2 1\n2 -3\n5\n", "change-table: no value may be negative\n"},
 };
 
