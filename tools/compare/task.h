@@ -63,34 +63,34 @@ std::vector<std::unique_ptr<Task>> tasks();
 // A task given as a struct of static functions over its oracle's Instance:
 //   kName, programs(), checked_by(), count(requested), draw(rng, index, size), format(in),
 //   runs(in, program), judge(in, answer), smaller(in), valid(in).
-template <class Spec>
+template <class Adapter>
 class CaseOf : public Case {
   public:
-    explicit CaseOf(typename Spec::Instance in) : in_(std::move(in)) {}
-    std::string input() const override { return Spec::format(in_); }
-    bool runs(size_t program) const override { return Spec::runs(in_, program); }
-    Judgement judge(const std::string& answer) const override { return Spec::judge(in_, answer); }
+    explicit CaseOf(typename Adapter::Instance in) : in_(std::move(in)) {}
+    std::string input() const override { return Adapter::format(in_); }
+    bool runs(size_t program) const override { return Adapter::runs(in_, program); }
+    Judgement judge(const std::string& answer) const override { return Adapter::judge(in_, answer); }
     std::vector<std::unique_ptr<Case>> smaller() const override {
         std::vector<std::unique_ptr<Case>> result;
-        for (auto& s : Spec::smaller(in_)) {
-            if (Spec::valid(s)) result.push_back(std::make_unique<CaseOf>(std::move(s)));
+        for (auto& s : Adapter::smaller(in_)) {
+            if (Adapter::valid(s)) result.push_back(std::make_unique<CaseOf>(std::move(s)));
         }
         return result;
     }
 
   private:
-    typename Spec::Instance in_;
+    typename Adapter::Instance in_;
 };
 
-template <class Spec>
+template <class Adapter>
 class TaskOf : public Task {
   public:
-    std::string name() const override { return Spec::kName; }
-    std::vector<Program> programs() const override { return Spec::programs(); }
-    std::string checked_by() const override { return Spec::checked_by(); }
-    int count(int requested) const override { return Spec::count(requested); }
+    std::string name() const override { return Adapter::kName; }
+    std::vector<Program> programs() const override { return Adapter::programs(); }
+    std::string checked_by() const override { return Adapter::checked_by(); }
+    int count(int requested) const override { return Adapter::count(requested); }
     std::unique_ptr<Case> draw(std::mt19937_64& rng, int index, int size) const override {
-        return std::make_unique<CaseOf<Spec>>(Spec::draw(rng, index, size));
+        return std::make_unique<CaseOf<Adapter>>(Adapter::draw(rng, index, size));
     }
 };
 
