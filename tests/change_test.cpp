@@ -1,7 +1,6 @@
 #include "oracle/change.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <random>
@@ -139,24 +138,11 @@ TEST(Change, OutsideLimitsIsRejected) {
     }
 }
 
-// Runs with the address space of the child limited, so that the tables cannot be had.
-Outcome run_limited(const std::string& program, const std::string& input, rlim_t bytes) {
-    rlimit old{};
-    getrlimit(RLIMIT_AS, &old);
-    rlimit limited = old;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_AS, &limited);
-    const Outcome r = run(program, input);
-    setrlimit(RLIMIT_AS, &old);
-    return r;
-}
-
 TEST(Change, BinomialTablesBeyondMemoryAreRejected) {
-    constexpr rlim_t kLimit = 1ULL << 30;
-    if (run_limited(kBinomial, "6 2 1\n2 3\n5\n", kLimit).out != "1\n") {
-        GTEST_SKIP() << "the programs do not start in a limited address space";
-    }
-    const Outcome r = run_limited(kBinomial, "1000000000 1 1\n1000000000\n5\n", kLimit);
+    RunOptions capped;
+    capped.memory_cap = std::size_t{1} << 30;
+    EXPECT_EQ(run(kBinomial, "6 2 1\n2 3\n5\n", capped).out, "1\n");
+    const Outcome r = run(kBinomial, "1000000000 1 1\n1000000000\n5\n", capped);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "change-binomial: not enough memory for this instance\n");

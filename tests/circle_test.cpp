@@ -1,7 +1,6 @@
 #include "oracle/circle.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -170,27 +169,12 @@ TEST(Circle, LengthBeyond32Bits) {
     EXPECT_EQ(s.after, "");
 }
 
-// Runs a program with its address space capped, so that a request beyond the cap fails inside
-// the program instead of taking memory from the machine. Under AddressSanitizer a failed
-// allocation aborts and the shadow memory needs more than the cap, so the test is skipped there.
-Outcome run_with_memory_cap(const std::string& program, const std::string& input, rlim_t bytes) {
-    rlimit old{};
-    getrlimit(RLIMIT_AS, &old);
-    rlimit capped = old;
-    capped.rlim_cur = std::min(bytes, old.rlim_max);
-    setrlimit(RLIMIT_AS, &capped);
-    const Outcome r = run(program, input);
-    setrlimit(RLIMIT_AS, &old);
-    return r;
-}
-
 TEST(Circle, TooLongForMemoryEndsWithTheMemoryLine) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "a failed allocation aborts under AddressSanitizer";
-#endif
+    RunOptions capped;
+    capped.memory_cap = std::size_t{1} << 30;
     // 2^32 - 2 letters; and 2^31 letters, whose doubled minimum 2^31 leaves 32 bits.
     for (const std::string input : {"2147483647 2147483647 2\n", "1073741824 1073741824 2\n"}) {
-        const Outcome r = run_with_memory_cap("circle-blocks", input, rlim_t{1} << 30);
+        const Outcome r = run("circle-blocks", input, capped);
         EXPECT_EQ(r.status, 1) << input;
         EXPECT_EQ(r.out, "") << input;
         EXPECT_EQ(r.err, "circle-blocks: not enough memory for this instance\n") << input;

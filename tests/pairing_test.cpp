@@ -117,9 +117,6 @@ TEST(Pairing, RandomAgainstBruteForce) {
 }
 
 TEST(Pairing, TooLargeForMemoryEndsWithTheMemoryLine) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "a failed allocation aborts under AddressSanitizer";
-#endif
     for (const std::string& program : kAll) {
         for (const std::string input : {"1000000000000000000\n", "9223372036854775807\n"}) {
             const Outcome r = run(program, input);

@@ -3,12 +3,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <stdexcept>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -16,6 +21,26 @@ constexpr int kChunk = 1 << 16;
 
 void check(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(std::string("run: ") + what + " failed");
+}
+
+// This process's environment, with the sanitizer options extended by a cap on each single
+// allocation (a later option overrides an earlier one of the same name).
+std::vector<std::string> capped_environment(std::size_t bytes) {
+    const std::string name = "ASAN_OPTIONS=";
+    std::string asan = name;
+    std::vector<std::string> env;
+    for (char** v = environ; *v != nullptr; ++v) {
+        const std::string entry = *v;
+        if (entry.compare(0, name.size(), name) == 0) {
+            asan = entry + ":";
+        } else {
+            env.push_back(entry);
+        }
+    }
+    const std::size_t megabytes = std::max<std::size_t>(bytes >> 20, 1);
+    env.push_back(
+        asan + "allocator_may_return_null=1:max_allocation_size_mb=" + std::to_string(megabytes));
+    return env;
 }
 
 }  // namespace
@@ -27,6 +52,15 @@ std::string program_path(const std::string& program) {
 
 Outcome run(const std::string& program, const std::string& input, RunOptions options) {
     const std::string path = program_path(program);
+    // Everything the child needs is prepared before the fork: another thread may hold the
+    // allocator's lock at that moment.
+    std::vector<std::string> env_entries;
+    if (kSanitized && options.memory_cap != 0) env_entries = capped_environment(options.memory_cap);
+    std::vector<char*> env;
+    for (std::string& entry : env_entries) env.push_back(entry.data());
+    env.push_back(nullptr);
+    char** const child_env = env_entries.empty() ? environ : env.data();
+    char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
     int in[2], out[2], err[2];
     // Close-on-exec, so that a child started by another thread at the same moment does not hold
     // this run's pipes open.
@@ -39,7 +73,13 @@ Outcome run(const std::string& program, const std::string& input, RunOptions opt
         dup2(out[1], 1);
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        if (!kSanitized && options.memory_cap != 0) {
+            rlimit cap{};
+            getrlimit(RLIMIT_AS, &cap);
+            cap.rlim_cur = std::min<rlim_t>(options.memory_cap, cap.rlim_max);
+            setrlimit(RLIMIT_AS, &cap);
+        }
+        execve(path.c_str(), argv, child_env);
         _exit(127);
     }
     close(in[0]);

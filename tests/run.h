@@ -3,6 +3,7 @@
 // its time limit is killed, so a hang fails its test instead of blocking the suite.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // True in the sanitizer build, where programs run several times slower: a test may use smaller
@@ -20,6 +21,11 @@ struct Outcome {
 struct RunOptions {
     double seconds = 20;      // time limit of the run
     bool keep_stdin = false;  // leave standard input open after the input is written
+    // Memory granted to the child in bytes, 0 for no cap, so that a request beyond it fails
+    // inside the program instead of taking memory from the machine. The plain build caps the
+    // address space; the sanitizer build, whose shadow memory alone needs terabytes of address
+    // space, caps each single allocation instead (ASAN_OPTIONS max_allocation_size_mb).
+    std::size_t memory_cap = 0;
 };
 
 // Full path of a program built by the suite.

@@ -1,7 +1,6 @@
 #include "oracle/split.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <random>
@@ -124,26 +123,11 @@ TEST(Split, SIgnoresHowValuesAreDividedAndLaterB) {
     }
 }
 
-// Runs a program with its address space capped, so that a request beyond the cap fails inside
-// the program instead of taking memory from the machine. Under AddressSanitizer a failed
-// allocation aborts and the shadow memory needs more than the cap, so the test is skipped there.
-Outcome run_with_memory_cap(const std::string& program, const std::string& input, rlim_t bytes) {
-    rlimit old{};
-    getrlimit(RLIMIT_AS, &old);
-    rlimit capped = old;
-    capped.rlim_cur = std::min(bytes, old.rlim_max);
-    setrlimit(RLIMIT_AS, &capped);
-    const Outcome r = run(program, input);
-    setrlimit(RLIMIT_AS, &old);
-    return r;
-}
-
 TEST(Split, TooLargeForMemoryEndsWithTheMemoryLine) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "a failed allocation aborts under AddressSanitizer";
-#endif
+    RunOptions capped;
+    capped.memory_cap = std::size_t{1} << 30;
     for (const std::string& program : kAll) {
-        const Outcome r = run_with_memory_cap(program, "1073741823\n", rlim_t{1} << 30);
+        const Outcome r = run(program, "1073741823\n", capped);
         EXPECT_EQ(r.status, 1) << program;
         EXPECT_EQ(r.out, "") << program;
         EXPECT_EQ(r.err, program + ": not enough memory for this instance\n") << program;

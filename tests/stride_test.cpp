@@ -209,26 +209,10 @@ TEST(Stride, HugeGapActsAsGapOfRowLength) {
     }
 }
 
-// The address sanitizer's allocator ends the process on a request it cannot meet instead of
-// throwing, so under it only a size past what a vector can hold is checked.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAllocationsThrow = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAllocationsThrow = false;
-#else
-constexpr bool kAllocationsThrow = true;
-#endif
-#else
-constexpr bool kAllocationsThrow = true;
-#endif
-
 // A row larger than any memory ends with one line and status 1: a size past what a vector can
 // hold, and one that a vector could hold but no machine can give.
 TEST(Stride, ImpossibleSizeReportsMemory) {
-    std::vector<std::string> inputs = {"4000000000000000000 1\n"};
-    if (kAllocationsThrow) inputs.push_back("100000000000000000 1\n");
-    for (const std::string& input : inputs) {
+    for (const std::string input : {"4000000000000000000 1\n", "100000000000000000 1\n"}) {
         for (const std::string& program : kWide) {
             const Outcome r = run(program, input);
             EXPECT_EQ(r.status, 1) << program << " " << input;

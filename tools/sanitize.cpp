@@ -4,16 +4,36 @@
 // sanitized malloc and throw std::bad_alloc as the plain build does. The default options make
 // every sanitizer report end the process with a signal and a stack trace, never with status 1.
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
 
-// AddressSanitizer's largest allocation (1 TiB): larger requests are refused here, before its
-// allocator prints a warning about them.
+// AddressSanitizer's largest allocation (1 TiB).
 constexpr std::size_t kLargest = std::size_t{1} << 40;
+constexpr char kCapFlag[] = "max_allocation_size_mb=";
+
+// Requests of this many bytes or more are refused here, before the sanitizer's allocator prints
+// a warning about them: its largest allocation, or the smaller cap that ASAN_OPTIONS sets with
+// max_allocation_size_mb (as the tests do, to stand for a machine with little memory).
+std::size_t limit() {
+    static const std::size_t value = [] {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        const char* last = nullptr;  // the sanitizer takes the last setting of a flag
+        for (const char* p = options == nullptr ? nullptr : std::strstr(options, kCapFlag);
+             p != nullptr; p = std::strstr(p + 1, kCapFlag)) {
+            last = p;
+        }
+        if (last == nullptr) return kLargest;
+        const unsigned long long megabytes = std::strtoull(last + sizeof kCapFlag - 1, nullptr, 10);
+        if (megabytes == 0 || megabytes >= (kLargest >> 20)) return kLargest;
+        return static_cast<std::size_t>(megabytes) << 20;
+    }();
+    return value;
+}
 
 void* allocate(std::size_t size) noexcept {
-    return size < kLargest ? std::malloc(size == 0 ? 1 : size) : nullptr;
+    return size < limit() ? std::malloc(size == 0 ? 1 : size) : nullptr;
 }
 
 void* allocate_or_throw(std::size_t size) {
