@@ -69,7 +69,9 @@ class CaseOf : public Case {
     explicit CaseOf(typename Adapter::Instance in) : in_(std::move(in)) {}
     std::string input() const override { return Adapter::format(in_); }
     bool runs(size_t program) const override { return Adapter::runs(in_, program); }
-    Judgement judge(const std::string& answer) const override { return Adapter::judge(in_, answer); }
+    Judgement judge(const std::string& answer) const override {
+        return Adapter::judge(in_, answer);
+    }
     std::vector<std::unique_ptr<Case>> smaller() const override {
         std::vector<std::unique_ptr<Case>> result;
         for (auto& s : Adapter::smaller(in_)) {
