@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "run.h"
+#include "table.h"
 
 namespace {
-
-struct Case {
-    std::string name;
-    std::vector<std::string> programs;
-    std::string input;
-    std::string expected;
-};
 
 const std::string kBinomial = "change-binomial", kMatrix = "change-matrix", kTable = "change-table";
 const std::vector<std::string> kAll = {kBinomial, kMatrix, kTable};
@@ -26,16 +20,6 @@ std::string repeat(const std::string& word, int times) {
     std::string s;
     for (int i = 0; i < times; ++i) s += (i ? " " : "") + word;
     return s;
-}
-
-void expect_cases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        for (const std::string& program : c.programs) {
-            const Outcome r = run(program, c.input);
-            EXPECT_EQ(r.status, 0) << c.name << " " << program << ": " << r.err;
-            EXPECT_EQ(r.out, c.expected) << c.name << " " << program;
-        }
-    }
 }
 
 // The worked examples and edge cases of the task, with the answers they are stated to have.

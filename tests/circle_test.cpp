@@ -11,15 +11,9 @@
 #include <vector>
 
 #include "run.h"
+#include "table.h"
 
 namespace {
-
-struct Case {
-    std::string name;
-    std::vector<std::string> programs;
-    std::string input;
-    std::string expected;
-};
 
 const std::vector<std::string> kAll = {"circle-blocks", "circle-constant"};
 const std::vector<std::string> kBlocks = {"circle-blocks"};
@@ -53,14 +47,7 @@ const std::vector<Case> kCases = {
 };
 
 TEST(Circle, WorkedExamplesAndLimits) {
-    for (const Case& c : kCases) {
-        for (const std::string& program : c.programs) {
-            const Outcome r = run(program, c.input);
-            EXPECT_EQ(r.status, 0) << c.name << " " << program;
-            EXPECT_EQ(r.out, c.expected) << c.name << " " << program;
-            EXPECT_EQ(r.err, "") << c.name << " " << program;
-        }
-    }
+    expect_cases(kCases);
 }
 
 TEST(Circle, RandomAgainstTheBuildersConditions) {

@@ -7,65 +7,57 @@
 #include <vector>
 
 #include "run.h"
+#include "table.h"
 
 namespace {
 
-struct Case {
-    std::string name;
-    std::string input;
-    std::string expected;
-};
-
 const std::string kProgram = "levels-tally";
+const std::vector<std::string> kOnly = {kProgram};
 
 const std::string kMax = "9223372036854775807";   // 2^63 - 1
 const std::string kMin = "-9223372036854775808";  // -2^63
 
 const std::vector<Case> kCases = {
-    {"empty-case", "1\n0\n\n\n", "Yes\n"},
-    {"zero-amounts-ignored", "1\n4\n1 2 3 7\n0 0 0 0\n", "Yes\n"},
-    {"level-three-deposit", "1\n1\n3\n1\n", "No\n"},
-    {"level-one-withdrawal", "1\n1\n1\n-1\n", "No\n"},
-    {"level-two-stock-not-for-level-two", "1\n2\n2 2\n5 -1\n", "No\n"},
-    {"level-two-from-level-one", "2\n2\n1 2\n2 -2\n2\n1 2\n2 -3\n", "Yes\nNo\n"},
-    {"level-three-takes-level-two-first", "1\n4\n1 2 3 2\n3 2 -2 -3\n", "Yes\n"},
-    {"level-three-overdraws", "1\n2\n1 3\n1 -5\n", "Yes\n"},
-    {"overdrawn-blocks-level-two", "1\n3\n1 3 2\n1 -5 -1\n", "No\n"},
-    {"deposit-repays-overdraft", "2\n4\n1 3 1 2\n1 -5 5 -1\n4\n1 3 1 2\n1 -5 4 -1\n", "Yes\nNo\n"},
-    {"other-levels", "1\n4\n0 -1 7 2\n4 -3 3 0\n", "Yes\n"},
-    {"other-level-deposit-fills-level-two", "1\n3\n9 1 2\n5 1 -2\n", "No\n"},
-    {"no-mid-case-keeps-next-case", "2\n3\n1 1 2\n-1 5 5\n1\n1\n5\n", "No\nYes\n"},
+    {"empty-case", kOnly, "1\n0\n\n\n", "Yes\n"},
+    {"zero-amounts-ignored", kOnly, "1\n4\n1 2 3 7\n0 0 0 0\n", "Yes\n"},
+    {"level-three-deposit", kOnly, "1\n1\n3\n1\n", "No\n"},
+    {"level-one-withdrawal", kOnly, "1\n1\n1\n-1\n", "No\n"},
+    {"level-two-stock-not-for-level-two", kOnly, "1\n2\n2 2\n5 -1\n", "No\n"},
+    {"level-two-from-level-one", kOnly, "2\n2\n1 2\n2 -2\n2\n1 2\n2 -3\n", "Yes\nNo\n"},
+    {"level-three-takes-level-two-first", kOnly, "1\n4\n1 2 3 2\n3 2 -2 -3\n", "Yes\n"},
+    {"level-three-overdraws", kOnly, "1\n2\n1 3\n1 -5\n", "Yes\n"},
+    {"overdrawn-blocks-level-two", kOnly, "1\n3\n1 3 2\n1 -5 -1\n", "No\n"},
+    {"deposit-repays-overdraft", kOnly, "2\n4\n1 3 1 2\n1 -5 5 -1\n4\n1 3 1 2\n1 -5 4 -1\n",
+     "Yes\nNo\n"},
+    {"other-levels", kOnly, "1\n4\n0 -1 7 2\n4 -3 3 0\n", "Yes\n"},
+    {"other-level-deposit-fills-level-two", kOnly, "1\n3\n9 1 2\n5 1 -2\n", "No\n"},
+    {"no-mid-case-keeps-next-case", kOnly, "2\n3\n1 1 2\n-1 5 5\n1\n1\n5\n", "No\nYes\n"},
     // Counts: tested before the decrement; absent cases are not answered.
-    {"no-cases", "0\n1\n1\n1\n", ""},
-    {"negative-case-count", "-3\n1\n1\n1\n", ""},
-    {"most-negative-case-count", kMin + "\n1\n1\n1\n", ""},
-    {"absent-cases-not-answered", "1000000000000000000\n1\n3\n1\n0\n\n\n", "No\nYes\n"},
-    {"negative-n-is-empty", "2\n-5\n0\n", "Yes\nYes\n"},
-    {"huge-n-missing-entries", "1\n1000000000000000000\n1 2\n", "Yes\n"},
-    {"input-ends-in-amounts", "1\n3\n1 2 2\n4 -4", "Yes\n"},
+    {"no-cases", kOnly, "0\n1\n1\n1\n", ""},
+    {"negative-case-count", kOnly, "-3\n1\n1\n1\n", ""},
+    {"most-negative-case-count", kOnly, kMin + "\n1\n1\n1\n", ""},
+    {"absent-cases-not-answered", kOnly, "1000000000000000000\n1\n3\n1\n0\n\n\n", "No\nYes\n"},
+    {"negative-n-is-empty", kOnly, "2\n-5\n0\n", "Yes\nYes\n"},
+    {"huge-n-missing-entries", kOnly, "1\n1000000000000000000\n1 2\n", "Yes\n"},
+    {"input-ends-in-amounts", kOnly, "1\n3\n1 2 2\n4 -4", "Yes\n"},
     // The most negative amount: its magnitude 2^63 exceeds every 64-bit stock.
-    {"most-negative-level-one", "1\n1\n1\n" + kMin + "\n", "No\n"},
-    {"most-negative-level-two", "1\n2\n1 2\n" + kMax + " " + kMin + "\n", "No\n"},
-    {"most-negative-level-three-empty-stocks", "1\n1\n3\n" + kMin + "\n", "Yes\n"},
-    {"most-negative-level-three-then-level-two", "1\n2\n3 2\n" + kMin + " -1\n", "No\n"},
-    {"most-negative-level-three-exactly-covered",
+    {"most-negative-level-one", kOnly, "1\n1\n1\n" + kMin + "\n", "No\n"},
+    {"most-negative-level-two", kOnly, "1\n2\n1 2\n" + kMax + " " + kMin + "\n", "No\n"},
+    {"most-negative-level-three-empty-stocks", kOnly, "1\n1\n3\n" + kMin + "\n", "Yes\n"},
+    {"most-negative-level-three-then-level-two", kOnly, "1\n2\n3 2\n" + kMin + " -1\n", "No\n"},
+    {"most-negative-level-three-exactly-covered", kOnly,
      "1\n5\n1 2 3 1 2\n1 " + kMax + " " + kMin + " 1 -1\n", "Yes\n"},
     // The level-1 stock goes below -2^63 and is repaid exactly.
-    {"overdraft-beyond-64-bits-still-owed",
+    {"overdraft-beyond-64-bits-still-owed", kOnly,
      "1\n6\n3 3 1 1 1 2\n" + kMin + " " + kMin + " " + kMax + " " + kMax + " 1 -1\n", "No\n"},
-    {"overdraft-beyond-64-bits-repaid",
+    {"overdraft-beyond-64-bits-repaid", kOnly,
      "1\n6\n3 3 1 1 1 2\n" + kMin + " " + kMin + " " + kMax + " " + kMax + " 3 -1\n", "Yes\n"},
-    {"level-two-stock-beyond-64-bits", "1\n4\n2 2 3 2\n" + kMax + " " + kMax + " " + kMin + " -1\n",
-     "No\n"},
+    {"level-two-stock-beyond-64-bits", kOnly,
+     "1\n4\n2 2 3 2\n" + kMax + " " + kMax + " " + kMin + " -1\n", "No\n"},
 };
 
 TEST(Levels, WorkedExamples) {
-    for (const Case& c : kCases) {
-        const Outcome r = run(kProgram, c.input);
-        EXPECT_EQ(r.status, 0) << c.name;
-        EXPECT_EQ(r.out, c.expected) << c.name;
-        EXPECT_EQ(r.err, "") << c.name;
-    }
+    expect_cases(kCases);
 }
 
 TEST(Levels, RandomAgainstDirectReading) {

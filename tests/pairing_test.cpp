@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "run.h"
+#include "table.h"
 
 namespace {
-
-struct Case {
-    std::string name;
-    std::vector<std::string> programs;
-    std::string input;
-    std::string expected;
-};
 
 const std::vector<std::string> kAll = {"pairing-nearest", "pairing-smallest"};
 const std::vector<std::string> kNearest = {"pairing-nearest"};
@@ -44,14 +38,7 @@ const std::vector<Case> kCases = {
 };
 
 TEST(Pairing, WorkedExamplesAndLimits) {
-    for (const Case& c : kCases) {
-        for (const std::string& program : c.programs) {
-            const Outcome r = run(program, c.input);
-            EXPECT_EQ(r.status, 0) << c.name << " " << program;
-            EXPECT_EQ(r.out, c.expected) << c.name << " " << program;
-            EXPECT_EQ(r.err, "") << c.name << " " << program;
-        }
-    }
+    expect_cases(kCases);
 }
 
 // The answer must not wait for input it does not need: the pipe stays open after the last

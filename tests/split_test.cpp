@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "run.h"
+#include "table.h"
 
 namespace {
-
-struct Case {
-    std::string name;
-    std::vector<std::string> programs;
-    std::string input;
-    std::string expected;
-    std::string error = "";
-    int status = 0;
-};
 
 const std::vector<std::string> kAll = {"split-threshold", "split-halves"};
 const std::vector<std::string> kThreshold = {"split-threshold"};
@@ -63,14 +55,7 @@ const std::vector<Case> kCases = {
 };
 
 TEST(Split, WorkedExamplesAndLimits) {
-    for (const Case& c : kCases) {
-        for (const std::string& program : c.programs) {
-            const Outcome r = run(program, c.input);
-            EXPECT_EQ(r.status, c.status) << c.name << " " << program;
-            EXPECT_EQ(r.out, c.expected) << c.name << " " << program;
-            EXPECT_EQ(r.err, c.error) << c.name << " " << program;
-        }
-    }
+    expect_cases(kCases);
 }
 
 TEST(Split, RandomAgainstBruteForce) {

@@ -7,17 +7,11 @@
 #include <vector>
 
 #include "run.h"
+#include "table.h"
 
 namespace {
 
 using oracle::stride::Instance;
-
-struct Case {
-    std::string name;
-    std::vector<std::string> programs;
-    std::string input;
-    std::string expected;
-};
 
 const std::vector<std::string> kAll = {"stride-blocks",         "stride-unionfind",
                                        "stride-unionfind-scan", "stride-setwalk",
@@ -68,14 +62,7 @@ const std::vector<Case> kCases = {
 };
 
 TEST(Stride, WorkedExamples) {
-    for (const Case& c : kCases) {
-        for (const std::string& program : c.programs) {
-            const Outcome r = run(program, c.input);
-            EXPECT_EQ(r.status, 0) << c.name << " " << program;
-            EXPECT_EQ(r.out, c.expected) << c.name << " " << program;
-            EXPECT_EQ(r.err, "") << c.name << " " << program;
-        }
-    }
+    expect_cases(kCases);
 }
 
 // The oracle itself, on the third worked example: candidates 0, 1, 2, 7, 8 score 10, 8, 11, 1, 0.

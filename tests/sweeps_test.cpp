@@ -9,15 +9,9 @@
 #include <vector>
 
 #include "run.h"
+#include "table.h"
 
 namespace {
-
-struct Case {
-    std::string name;
-    std::vector<std::string> programs;
-    std::string input;
-    std::string expected;
-};
 
 const std::string kSimulate = "sweeps-simulate";
 const std::string kFormula = "sweeps-formula";
@@ -63,14 +57,7 @@ const std::vector<Case> kCases = {
 };
 
 TEST(Sweeps, WorkedExamples) {
-    for (const Case& c : kCases) {
-        for (const std::string& program : c.programs) {
-            const Outcome r = run(program, c.input);
-            EXPECT_EQ(r.status, 0) << c.name << " " << program;
-            EXPECT_EQ(r.out, c.expected) << c.name << " " << program;
-            EXPECT_EQ(r.err, "") << c.name << " " << program;
-        }
-    }
+    expect_cases(kCases);
 }
 
 TEST(Sweeps, SimulatorAgainstBruteForce) {
