@@ -2,14 +2,30 @@
 // Ordered-set walk with pruning: thresholds rise from the smallest value, positions leave a full
 // set as the threshold passes them, and a walk is made only when two score bounds reach the best.
 // O(n log n + D * (n / (t + 1) + 1) * log n) time for D distinct values at worst, O(n) memory.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <vector>
+
+// Bytes the containers hold at the least for each element: the row, the lists of the value map and
+// one node of the position set.
+constexpr long double kBytesPerElement = 56;
+
+// With overcommit an oversized request is granted and the process is killed once the memory is
+// touched, so an instance beyond the machine's physical memory is refused before it is read.
+void room(long long n) {
+    const long long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && page > 0 && kBytesPerElement * n >= static_cast<long double>(pages) * page) {
+        throw std::bad_alloc();
+    }
+}
 
 // Total of (a_p - x) over the elements a gap-t scan takes when the set holds the eligible
 // positions: every position skipped between two searches is missing from the set.
@@ -37,6 +53,7 @@ void solve() {
     // A step target at or past n ends every walk and K is 1 for every t >= n - 1, so a larger
     // gap changes no score; capping it keeps every target p + t + 1 far from overflow.
     t = std::min(t, n);
+    room(n);
     std::vector<long long> a(n);
     for (long long& v : a) std::cin >> v;
 

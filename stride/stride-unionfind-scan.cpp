@@ -2,13 +2,29 @@
 // Thresholds rise from the smallest and removed positions are skipped by a union-find; every
 // threshold is scored by a greedy scan that jumps from each taken element to the next remaining.
 // O(n log n + D * n / (t + 1)) time for D distinct values (finds amortised), O(n) memory.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+// Bytes the containers hold at the least for each element: the row, the threshold list, the order
+// list and the two union-find arrays.
+constexpr long double kBytesPerElement = 24;
+
+// With overcommit an oversized request is granted and the process is killed once the memory is
+// touched, so an instance beyond the machine's physical memory is refused before it is read.
+void room(long long n) {
+    const long long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && page > 0 && kBytesPerElement * n >= static_cast<long double>(pages) * page) {
+        throw std::bad_alloc();
+    }
+}
 
 // Union-find over positions 0 .. n; position n is never removed. Every set is a run l .. r in
 // which l .. r - 1 are removed, and rightmost of its root is r.
@@ -50,6 +66,7 @@ int main() {
             std::fprintf(stderr, "stride-unionfind-scan: the gap t must not be negative\n");
             return 1;
         }
+        room(n);
         std::vector<int> a(n), thresholds = {0};
         thresholds.reserve(static_cast<size_t>(n) + 1);
         for (int i = 0; i < n; ++i) {

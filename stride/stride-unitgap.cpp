@@ -2,15 +2,31 @@
 // the gap of the input is read and ignored.
 // Released positions form maximal runs, each taking every second position from its first, with
 // run totals from parity prefix sums. O(n log n) time, O(n) memory.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+// Bytes the containers hold at the least for each element: the row, the two parity prefix sums and
+// the lists of the value map.
+constexpr long double kBytesPerElement = 32;
+
+// With overcommit an oversized request is granted and the process is killed once the memory is
+// touched, so an instance beyond the machine's physical memory is refused before it is read.
+void room(long long n) {
+    const long long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && page > 0 && kBytesPerElement * n >= static_cast<long double>(pages) * page) {
+        throw std::bad_alloc();
+    }
+}
 
 void solve() {
     long long n = 0, t = 0;
@@ -19,6 +35,7 @@ void solve() {
         std::cout << 0 << std::endl;
         return;
     }
+    room(n);
     std::vector<long long> a(n);
     for (long long& v : a) std::cin >> v;
 
