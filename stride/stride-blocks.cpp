@@ -14,22 +14,32 @@ constexpr long long kBlockSize = 450;
 constexpr long long kInitialThreshold = 1000000228;  // no value of the task exceeds it
 
 long long n, t;
-// Per position: the value, and the eligible count, eligible sum and first target outside the
-// block along its in-block path. Sized to whole blocks 0 .. n / 450 + 1, so positions n and
-// beyond exist, hold 0 and are never eligible.
-std::vector<long long> a, cnt, sum, nxt;
+// Per position: the eligible count, eligible sum and first target outside the block along its
+// in-block path. The three sit side by side because the recompute and the walk read them
+// together: one cache line per step of a walk instead of three.
+struct Entry {
+    long long cnt, sum, nxt;
+};
+// The values and the entries, sized to whole blocks 0 .. n / 450 + 1, so positions n and beyond
+// exist, hold 0 and are never eligible.
+std::vector<long long> a;
+std::vector<Entry> entry;
 
 void add(long long i, long long x) {
     const bool eligible = a[i] > x;
-    const long long j = eligible ? i + t + 1 : i + 1;
-    if (j / kBlockSize != i / kBlockSize) {
-        nxt[i] = j;
-        sum[i] = eligible ? a[i] : 0;
-        cnt[i] = eligible ? 1 : 0;
+    // Products instead of branches: with distinct values eligibility is a coin toss to the
+    // branch predictor.
+    const long long j = i + 1 + t * eligible;
+    const long long taken = a[i] * eligible;
+    Entry& e = entry[i];
+    if (j >= (i / kBlockSize + 1) * kBlockSize) {  // j lies in a later block
+        e.nxt = j;
+        e.sum = taken;
+        e.cnt = eligible;
     } else {
-        nxt[i] = nxt[j];
-        sum[i] = (eligible ? a[i] : 0) + sum[j];
-        cnt[i] = (eligible ? 1 : 0) + cnt[j];
+        e.nxt = entry[j].nxt;
+        e.sum = taken + entry[j].sum;
+        e.cnt = eligible + entry[j].cnt;
     }
 }
 
@@ -43,9 +53,9 @@ void build() {
 
 long long get(long long x) {
     long long S = 0, C = 0;
-    for (long long i = 0; i < n; i = nxt[i]) {
-        S += sum[i];
-        C += cnt[i];
+    for (long long i = 0; i < n; i = entry[i].nxt) {
+        S += entry[i].sum;
+        C += entry[i].cnt;
     }
     return S - x * C;
 }
@@ -65,9 +75,7 @@ void solve() {
     t = std::min(t, n);
     const size_t capacity = (static_cast<size_t>(n) / kBlockSize + 2) * kBlockSize;
     a.assign(capacity, 0);
-    cnt.assign(capacity, 0);
-    sum.assign(capacity, 0);
-    nxt.assign(capacity, 0);
+    entry.assign(capacity, Entry{0, 0, 0});
     for (long long i = 0; i < n; ++i) std::cin >> a[i];
 
     std::map<long long, std::vector<long long>> positions;  // key -v: largest value first

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -13,29 +12,41 @@
 constexpr long long kBlockSize = 500;
 
 // Union-find over positions 0 .. n; position n is never removed. Every set is a run l .. r in
-// which l .. r - 1 are removed, and rightmost of its root is r.
+// which l .. r - 1 are removed, and rightmost of its root is r. The parent and rightmost of a
+// position sit side by side: a lookup reads both of the root.
 class DSU {
   public:
-    explicit DSU(int n)
-        : parent(static_cast<size_t>(n) + 1), rightmost(static_cast<size_t>(n) + 1) {
-        std::iota(parent.begin(), parent.end(), 0);
-        std::iota(rightmost.begin(), rightmost.end(), 0);
+    struct Node {
+        int parent, rightmost;
+    };
+
+    explicit DSU(int n) : node(static_cast<size_t>(n) + 1) {
+        for (size_t i = 0; i < node.size(); ++i) {
+            node[i] = {static_cast<int>(i), static_cast<int>(i)};
+        }
     }
 
     // Full path compression in two passes: a chain of removed positions may be as long as the
     // row, far deeper than the stack would allow a recursive find.
     int get_parent(int v) {
         int root = v;
-        while (parent[root] != root) root = parent[root];
-        while (parent[v] != root) {
-            const int up = parent[v];
-            parent[v] = root;
+        while (node[root].parent != root) root = node[root].parent;
+        while (node[v].parent != root) {
+            const int up = node[v].parent;
+            node[v].parent = root;
             v = up;
         }
         return root;
     }
 
-    std::vector<int> parent, rightmost;
+    std::vector<Node> node;
+};
+
+// Per remaining position: the jump target, chain sum and chain count of the part of the scan that
+// takes it and stays in its block; side by side, since a step of the scoring scan reads all three.
+struct Chain {
+    long long sum, cnt;
+    int jump;
 };
 
 int main() {
@@ -65,10 +76,9 @@ int main() {
         thresholds.erase(std::unique(thresholds.begin(), thresholds.end()), thresholds.end());
 
         DSU dsu(n);
-        std::vector<int> jump(n);
-        std::vector<long long> chain_sum(n), chain_cnt(n);
+        std::vector<Chain> chain(n);
         // First remaining position at or after p, or n.
-        const auto next = [&](int p) { return dsu.rightmost[dsu.get_parent(p)]; };
+        const auto next = [&](int p) { return dsu.node[dsu.get_parent(p)].rightmost; };
         // Step target i + t + 1, formed in 64 bits since it may pass the 32-bit range; a target
         // at or past n ends every scan, so it is kept as n.
         const auto target = [&](int i) {
@@ -78,8 +88,8 @@ int main() {
         const auto remove = [&](int w) {
             const int c = dsu.get_parent(w), b = dsu.get_parent(w + 1);
             if (c != b) {
-                dsu.rightmost[b] = std::max(dsu.rightmost[b], dsu.rightmost[c]);
-                dsu.parent[c] = b;
+                dsu.node[b].rightmost = std::max(dsu.node[b].rightmost, dsu.node[c].rightmost);
+                dsu.node[c].parent = b;
             }
         };
         // Chains of the remaining positions of block g under threshold x, last position first so
@@ -92,13 +102,13 @@ int main() {
                 const int j = target(i);
                 const int s = j < n && same_block(i, j) ? next(j) : n;
                 if (s < n && same_block(i, s)) {
-                    jump[i] = jump[s];
-                    chain_sum[i] = a[i] + chain_sum[s];
-                    chain_cnt[i] = 1 + chain_cnt[s];
+                    chain[i].jump = chain[s].jump;
+                    chain[i].sum = a[i] + chain[s].sum;
+                    chain[i].cnt = 1 + chain[s].cnt;
                 } else {
-                    jump[i] = j;
-                    chain_sum[i] = a[i];
-                    chain_cnt[i] = 1;
+                    chain[i].jump = j;
+                    chain[i].sum = a[i];
+                    chain[i].cnt = 1;
                 }
             }
         };
@@ -106,13 +116,13 @@ int main() {
         for (int i = n - 1; i >= 0; --i) {
             const int j = target(i);
             if (j < n && same_block(i, j)) {
-                jump[i] = jump[j];
-                chain_sum[i] = chain_sum[j] + a[i];
-                chain_cnt[i] = chain_cnt[j] + 1;
+                chain[i].jump = chain[j].jump;
+                chain[i].sum = chain[j].sum + a[i];
+                chain[i].cnt = chain[j].cnt + 1;
             } else {
-                jump[i] = j;
-                chain_sum[i] = a[i];
-                chain_cnt[i] = 1;
+                chain[i].jump = j;
+                chain[i].sum = a[i];
+                chain[i].cnt = 1;
             }
         }
 
@@ -127,9 +137,9 @@ int main() {
                 recompute(w / kBlockSize, x);
             }
             long long score = 0;
-            for (int s = next(0); s < n; s = next(jump[s])) {
-                score += chain_sum[s] - static_cast<long long>(x) * chain_cnt[s];
-                if (jump[s] >= n) break;
+            for (int s = next(0); s < n; s = next(chain[s].jump)) {
+                score += chain[s].sum - static_cast<long long>(x) * chain[s].cnt;
+                if (chain[s].jump >= n) break;
             }
             best = std::max(best, score);
         }
