@@ -2,11 +2,14 @@
 // Square-root decomposition: positions in blocks of 450 with jump chains; values are released
 // from the largest down, one block recompute each, and every threshold is scored by one walk.
 // O(n * 450 + D * n / 450) time for D distinct values, O(n) memory.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +27,19 @@ struct Entry {
 // exist, hold 0 and are never eligible.
 std::vector<long long> a;
 std::vector<Entry> entry;
+
+// Bytes the containers hold at the least for each element: the value, its count, sum and exit
+// target, and its place in a list of the value map.
+constexpr long double kBytesPerElement = 40;
+
+// With overcommit an oversized request is granted and the process is killed once the memory is
+// touched, so an instance beyond the machine's physical memory is refused before it is read.
+void room(long long n) {
+    const long long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && page > 0 && kBytesPerElement * n >= static_cast<long double>(pages) * page) {
+        throw std::bad_alloc();
+    }
+}
 
 void add(long long i, long long x) {
     const bool eligible = a[i] > x;
@@ -73,6 +89,7 @@ void solve() {
     // A step target at or past n ends every walk, so a larger gap changes no score; capping it
     // keeps every target i + t + 1 far from overflow.
     t = std::min(t, n);
+    room(n);
     const size_t capacity = (static_cast<size_t>(n) / kBlockSize + 2) * kBlockSize;
     a.assign(capacity, 0);
     entry.assign(capacity, Entry{0, 0, 0});

@@ -2,14 +2,30 @@
 // Thresholds rise from the smallest; a union-find skips removed positions, and every block of
 // 500 positions keeps jump chains over its remaining elements, recomputed after each removal.
 // O(n log n + n * 500 + D * n / 500) time for D distinct values (finds amortised), O(n) memory.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 constexpr long long kBlockSize = 500;
+
+// Bytes the containers hold at the least for each element: the value, its threshold and order
+// entries, its union-find node and its chain.
+constexpr long double kBytesPerElement = 48;
+
+// With overcommit an oversized request is granted and the process is killed once the memory is
+// touched, so an instance beyond the machine's physical memory is refused before it is read.
+void room(long long n) {
+    const long long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && page > 0 && kBytesPerElement * n >= static_cast<long double>(pages) * page) {
+        throw std::bad_alloc();
+    }
+}
 
 // Union-find over positions 0 .. n; position n is never removed. Every set is a run l .. r in
 // which l .. r - 1 are removed, and rightmost of its root is r. The parent and rightmost of a
@@ -63,6 +79,7 @@ int main() {
             std::fprintf(stderr, "stride-unionfind: the gap t must not be negative\n");
             return 1;
         }
+        room(n);
         std::vector<int> a(n), thresholds = {0};
         thresholds.reserve(static_cast<size_t>(n) + 1);
         for (int i = 0; i < n; ++i) {

@@ -210,4 +210,15 @@ TEST(Stride, ImpossibleSizeReportsMemory) {
     }
 }
 
+// Two billion elements need more than this machine's memory in all, though each container alone
+// would be granted: refused before the row is read instead of being killed once it is touched.
+TEST(Stride, RowBeyondPhysicalMemoryIsRefused) {
+    for (const std::string& program : kAll) {
+        const Outcome r = run(program, "2000000000 1\n");
+        EXPECT_EQ(r.status, 1) << program;
+        EXPECT_EQ(r.out, "") << program;
+        EXPECT_EQ(r.err, program + ": not enough memory for this instance\n") << program;
+    }
+}
+
 }  // namespace
