@@ -12,17 +12,17 @@
 // they are kept in 128 bits: every rule is then applied exactly, without overflow.
 using Stock = __int128;
 
-// Reads up to n numbers. Once the input has ended every further number reads as 0, and an
-// entry whose amount reads as 0 does nothing, so the missing tail is not stored.
-std::vector<long long> load(long long n) {
-    std::vector<long long> values;
+// Reads up to n numbers into values, replacing its contents. Once the input has ended every
+// further number reads as 0, and an entry whose amount reads as 0 does nothing, so the missing
+// tail is not stored.
+void load(long long n, std::vector<long long>& values) {
+    values.clear();
     for (long long i = 0; i < n; ++i) {
         long long v = 0;
         std::cin >> v;
         values.push_back(v);
         if (!std::cin) break;
     }
-    return values;
 }
 
 bool process(const std::vector<long long>& t, const std::vector<long long>& x) {
@@ -52,13 +52,13 @@ bool process(const std::vector<long long>& t, const std::vector<long long>& x) {
     return true;
 }
 
-// Reads one case and writes its answer; false when the input ended before the case.
-bool solve() {
+// Reads one case into t and x and writes its answer; false when the input ended before the case.
+bool solve(std::vector<long long>& t, std::vector<long long>& x) {
     long long n = 0;
     std::cin >> n;
     if (!std::cin) return false;
-    const std::vector<long long> t = load(n);
-    const std::vector<long long> x = load(n);
+    load(n, t);
+    load(n, x);
     std::cout << (process(t, x) ? "Yes" : "No") << std::endl;
     return true;
 }
@@ -69,10 +69,13 @@ int main() {
     try {
         long long T = 0;
         std::cin >> T;
+        // The levels and amounts of one case; kept from case to case, since clearing keeps the
+        // capacity, so that many small cases allocate nothing after the first.
+        std::vector<long long> t, x;
         // T is tested before it is decremented, so no count can overflow.
         while (T > 0) {
             --T;
-            if (!solve()) break;
+            if (!solve(t, x)) break;
         }
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
         std::fprintf(stderr, "levels-tally: not enough memory for this instance\n");

@@ -23,8 +23,7 @@ void solve() {
         if (!std::cin) return;
     }
 
-    std::vector<std::vector<int>> queries(n);
-    int count = 0;
+    std::vector<int> start;  // 0-based start position of every query, in input order
     for (int i = 0; i < m; ++i) {
         int x = 0, y = 0;
         std::cin >> x;
@@ -34,9 +33,21 @@ void solve() {
             std::fprintf(stderr, "records-stack: the query start x must lie in 1 .. n\n");
             std::exit(1);
         }
-        queries[x - 1].push_back(i);
-        ++count;
+        start.push_back(x - 1);
     }
+
+    // The query lists of all positions in one array, by a counting pass: the queries that start
+    // at position j are queries[first[j]] .. queries[first[j + 1] - 1], in input order. One
+    // array instead of n small growing lists keeps the right-to-left pass reading memory in
+    // order.
+    const int count = static_cast<int>(start.size());
+    std::vector<int> first(static_cast<size_t>(n) + 1, 0), queries(count);
+    for (int j : start) ++first[j];
+    for (int j = 1; j < n; ++j) first[j] += first[j - 1];  // now the end of list j
+    first[n] = count;
+    // Filled from the last query back, each list from its end, so that first[j] moves back to
+    // the beginning of list j.
+    for (int i = count - 1; i >= 0; --i) queries[--first[start[i]]] = i;
 
     std::vector<int> answer(count, 0);
     // The sentinel stays at the bottom even below a larger value, so everything above it is
@@ -45,7 +56,9 @@ void solve() {
     for (int j = n - 1; j >= 0; --j) {
         while (stack.size() > 1 && stack.back() < a[j]) stack.pop_back();
         stack.push_back(a[j]);
-        for (int i : queries[j]) answer[i] = static_cast<int>(stack.size() - 1);
+        for (int k = first[j]; k < first[j + 1]; ++k) {
+            answer[queries[k]] = static_cast<int>(stack.size() - 1);
+        }
     }
     for (int v : answer) std::cout << v << '\n';
 }
