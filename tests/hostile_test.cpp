@@ -4,11 +4,9 @@
 // with status 1 and exactly one line on standard error naming the program; never with a signal,
 // a sanitizer report or a timeout.
 //
-// The table below holds one row per program of the suite. A row is skipped only while its
-// program's source TASK/NAME.cpp does not exist yet; once it exists the program must be built
-// (a suite_program line, seen here as SUITE_PROGRAM_NAMES) and is swept, so with every program
-// in place no row can be skipped. EveryBuiltProgramHasARow fails for a built program without a
-// row: a new program needs one new row.
+// The table below holds one row per program of the suite, and every row's program must be built
+// (a suite_program line, seen here as SUITE_PROGRAM_NAMES). EveryBuiltProgramHasARow fails for a
+// built program without a row: a new program needs one new row.
 //
 // Kept out on purpose: inputs that are slow only because the program's stated cost is large for
 // them (a huge table or matrix for the change counters, many full sweeps, a long quadratic scan,
@@ -905,11 +903,7 @@ class Hostile : public ::testing::TestWithParam<Row> {};
 
 TEST_P(Hostile, EndsInTimeWithAnswerOrOneErrorLine) {
     const Row& row = GetParam();
-    const std::filesystem::path source =
-        std::filesystem::path(SUITE_SOURCE_DIR) / row.task / (row.program + ".cpp");
-    const bool built = built_programs().count(row.program) == 1;
-    if (!built && !std::filesystem::exists(source)) GTEST_SKIP() << source << " does not exist yet";
-    ASSERT_TRUE(built) << source << " exists, but CMake builds no " << row.program;
+    ASSERT_EQ(built_programs().count(row.program), 1u) << "CMake builds no " << row.program;
     ASSERT_TRUE(std::filesystem::exists(program_path(row.program))) << row.program;
     const Examples ex = load_examples(row);
     ASSERT_FALSE(ex.tokens.empty()) << "no examples/" << row.task << "/*.in to mutate";
