@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "compare/process.h"
+#include "process.h"
 
 namespace {
 
@@ -16,8 +16,11 @@ namespace fs = std::filesystem;
 const std::string kBin = SUITE_BIN_DIR;
 const std::string kCompare = kBin + "/compare";
 
-compare::Run compare_with(const std::vector<std::string>& args) {
-    return compare::run(kCompare, args, "", 300);
+process::Result compare_with(const std::vector<std::string>& args) {
+    process::Options options;
+    options.args = args;
+    options.seconds = 300;
+    return process::run(kCompare, "", options);
 }
 
 // A folder of links to the built programs, where one program can be replaced by a stand-in.
@@ -48,7 +51,7 @@ class Folder {
 };
 
 TEST(Compare, RealProgramsShowTheirRelations) {
-    const compare::Run r = compare_with({"--instances", "40", "--seed", "7", "--all"});
+    const process::Result r = compare_with({"--instances", "40", "--seed", "7", "--all"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("shows its stated relation"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("FAILS"), std::string::npos) << r.out;
@@ -121,7 +124,7 @@ TEST(Compare, BrokenProgramIsCaughtAndShrunk) {
     for (const StandIn& s : kStandIns) {
         Folder folder;
         folder.replace(s.program, s.script);
-        const compare::Run r =
+        const process::Result r =
             compare_with({"--bin", folder.path(), "--instances", "40", "--seed", "3", s.task});
         EXPECT_EQ(r.status, 1) << s.name << "\n" << r.out << r.err;
         EXPECT_NE(r.err.find(s.message), std::string::npos) << s.name << "\n" << r.err;
@@ -133,7 +136,7 @@ TEST(Compare, BrokenProgramIsCaughtAndShrunk) {
 TEST(Compare, MissingProgramIsNamed) {
     Folder folder;
     fs::remove(fs::path(folder.path()) / "stride-blocks");
-    const compare::Run r = compare_with({"--bin", folder.path(), "stride"});
+    const process::Result r = compare_with({"--bin", folder.path(), "stride"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("compare: stride-blocks: not found in " + folder.path()),
               std::string::npos)
@@ -141,7 +144,7 @@ TEST(Compare, MissingProgramIsNamed) {
 }
 
 TEST(Compare, MarkdownTable) {
-    const compare::Run r = compare_with({"--markdown", "--instances", "20", "split"});
+    const process::Result r = compare_with({"--markdown", "--instances", "20", "split"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("### split\n\n20 instances, size up to 30, seed 1.\n"), std::string::npos)
         << r.out;
@@ -173,7 +176,7 @@ const std::vector<Usage> kUsageErrors = {
 
 TEST(Compare, UsageErrors) {
     for (const Usage& u : kUsageErrors) {
-        const compare::Run r = compare_with(u.args);
+        const process::Result r = compare_with(u.args);
         EXPECT_EQ(r.status, 2) << u.message;
         EXPECT_EQ(r.err.rfind(u.message + "\n", 0), 0u) << r.err;
         EXPECT_EQ(r.out, "");

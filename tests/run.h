@@ -6,17 +6,14 @@
 #include <cstddef>
 #include <string>
 
+#include "process.h"
+
 // True in the sanitizer build, where programs run several times slower: a test may use smaller
 // sizes there, but every test runs in both builds.
 constexpr bool kSanitized = SUITE_SANITIZED;
 
-struct Outcome {
-    std::string out;         // exact bytes written to standard output
-    std::string err;         // exact bytes written to standard error
-    int status = -1;         // exit status, or -1 when it did not exit normally
-    int signal = 0;          // terminating signal, 0 when it exited
-    bool timed_out = false;  // killed after the time limit
-};
+// How a run ended: exact standard output and error, exit status or signal, time-out.
+using Outcome = process::Result;
 
 struct RunOptions {
     double seconds = 20;      // time limit of the run

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "compare/process.h"
 #include "compare/task.h"
+#include "process.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ std::pair<size_t, long double> measure(const std::string& input) {
     return {count, total};
 }
 
-std::string answer_of(const compare::Run& r) {
+std::string answer_of(const process::Result& r) {
     if (!r.started) return "[cannot start]\n";
     std::string a = r.out;
     if (r.timed_out) {
@@ -365,7 +365,9 @@ class Comparison {
     std::string path(const std::string& program) const { return o_.bin + "/" + program; }
 
     Result execute(const std::string& program, const std::string& input) const {
-        const compare::Run r = compare::run(path(program), {}, input, o_.timeout);
+        process::Options options;
+        options.seconds = o_.timeout;
+        const process::Result r = process::run(path(program), input, options);
         return {answer_of(r), r.seconds};
     }
 

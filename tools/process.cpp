@@ -1,20 +1,20 @@
-#include "compare/process.h"
+#include "process.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
 extern char** environ;
 
-namespace compare {
+namespace process {
 
 namespace {
 
@@ -31,52 +31,52 @@ void close_open(int& fd) {
 
 }  // namespace
 
-Run run(const std::string& path, const std::vector<std::string>& args, const std::string& input,
-        double limit) {
-    int in[2], out[2], err[2];
-    check(pipe2(in, O_CLOEXEC) == 0, "pipe");
-    check(pipe2(out, O_CLOEXEC) == 0, "pipe");
-    check(pipe2(err, O_CLOEXEC) == 0, "pipe");
-
-    // The tool ignores SIGPIPE; its children get the default action back.
-    signal(SIGPIPE, SIG_IGN);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    close(in[0]);
-    close(out[1]);
-    close(err[1]);
-
-    Run result;
-    int to_child = in[1], from_out = out[0], from_err = err[0];
-    if (spawned != 0) {
-        for (int* fd : {&to_child, &from_out, &from_err}) close_open(*fd);
+Result run(const std::string& path, const std::string& input, const Options& options) {
+    Result result;
+    if (access(path.c_str(), X_OK) != 0) {
         result.err = "cannot start " + path;
         return result;
     }
-    result.started = true;
-    fcntl(to_child, F_SETFL, O_NONBLOCK);
-    if (input.empty()) close_open(to_child);
+    // Everything the child needs is prepared before the fork: another thread may hold the
+    // allocator's lock at that moment, and the child may only make async-signal-safe calls.
+    std::vector<char*> argv = {const_cast<char*>(path.c_str())};
+    for (const std::string& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> env;
+    for (const std::string& e : options.environment) env.push_back(const_cast<char*>(e.c_str()));
+    env.push_back(nullptr);
+    char** const child_env = options.environment.empty() ? environ : env.data();
+    rlimit cap{};
+    getrlimit(RLIMIT_AS, &cap);
+    if (options.address_space != 0)
+        cap.rlim_cur = std::min<rlim_t>(options.address_space, cap.rlim_max);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    int in[2], out[2], err[2];
+    check(pipe2(in, O_CLOEXEC) == 0 && pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0,
+          "pipe");
+    // The runner ignores SIGPIPE, so that a child closing its input early does not end it.
+    signal(SIGPIPE, SIG_IGN);
+    const pid_t pid = fork();
+    check(pid >= 0, "fork");
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        signal(SIGPIPE, SIG_DFL);
+        if (options.address_space != 0) setrlimit(RLIMIT_AS, &cap);
+        execve(path.c_str(), argv.data(), child_env);
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    result.started = true;
+    int to_child = in[1], from_out = out[0], from_err = err[0];
+    fcntl(to_child, F_SETFL, O_NONBLOCK);
+    if (input.empty() && !options.keep_stdin) close_open(to_child);
+
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
     size_t written = 0;
     char buffer[kChunk];
     while (from_out >= 0 || from_err >= 0) {
@@ -91,7 +91,7 @@ Run run(const std::string& path, const std::vector<std::string>& args, const std
         int count = 0;
         if (from_out >= 0) fds[count++] = {from_out, POLLIN, 0};
         if (from_err >= 0) fds[count++] = {from_err, POLLIN, 0};
-        if (to_child >= 0) fds[count++] = {to_child, POLLOUT, 0};
+        if (to_child >= 0 && written < input.size()) fds[count++] = {to_child, POLLOUT, 0};
         const int ready = poll(fds, count, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR) continue;
         check(ready >= 0, "poll");
@@ -101,7 +101,8 @@ Run run(const std::string& path, const std::vector<std::string>& args, const std
                 const ssize_t n = write(to_child, input.data() + written, input.size() - written);
                 if (n > 0) written += n;
                 // A child that stops reading early closes the pipe: the rest is not needed.
-                if (written == input.size() || (n < 0 && errno != EAGAIN)) close_open(to_child);
+                if (n < 0 && errno != EAGAIN) written = input.size();
+                if (written == input.size() && !options.keep_stdin) close_open(to_child);
                 continue;
             }
             int& fd = fds[k].fd == from_out ? from_out : from_err;
@@ -125,4 +126,4 @@ Run run(const std::string& path, const std::vector<std::string>& args, const std
     return result;
 }
 
-}  // namespace compare
+}  // namespace process
