@@ -168,11 +168,69 @@ struct Usage {
 const std::vector<Usage> kUsageErrors = {
     {{}, "compare: name a task or give --all"},
     {{"nosuchtask"}, "compare: unknown task nosuchtask"},
-    {{"--instances", "0", "stride"}, "compare: --instances needs a whole number of at least 1"},
-    {{"--seed", "x", "stride"}, "compare: --seed needs a whole number of at least 0"},
+    {{"--instances", "0", "stride"}, "compare: --instances needs a whole number from 1 to 1000000"},
+    {{"--seed", "x", "stride"},
+     "compare: --seed needs a whole number from 0 to 18446744073709551615"},
     {{"--size"}, "compare: --size needs a value"},
     {{"--fast", "stride"}, "compare: unknown option --fast"},
 };
+
+// Each numeric option at both edges of its range (accepted: --list stops after the options are
+// read) and just outside them, beyond 32 and 64 bits, and not a number.
+struct OptionRange {
+    std::string option;
+    std::string lo, hi;  // the edges of the range
+    std::vector<std::string> outside;
+};
+
+const std::vector<OptionRange> kRanges = {
+    {"--instances", "1", "1000000", {"0", "1000001", "4294967297", "99999999999999999999", "x"}},
+    {"--size", "2", "100000", {"1", "100001", "4294967298", "-2", "30x"}},
+    {"--seed",
+     "0",
+     "18446744073709551615",
+     {"-1", "18446744073709551616", "99999999999999999999999", "1e3", ""}},
+    {"--jobs", "1", "256", {"0", "257", "4294967296", "18446744073709551617", "four"}},
+    {"--timeout", "1", "3600", {"0", "3601", "4294967306", "2.5", "+5"}},
+};
+
+TEST(Compare, OptionRanges) {
+    for (const OptionRange& r : kRanges) {
+        for (const std::string& edge : {r.lo, r.hi}) {
+            const process::Result ok = compare_with({r.option, edge, "--list"});
+            EXPECT_EQ(ok.status, 0) << r.option << " " << edge << "\n" << ok.err;
+        }
+        const std::string message = "compare: " + r.option + " needs a whole number from " + r.lo +
+                                    " to " + r.hi + "\nusage: compare";
+        for (const std::string& value : r.outside) {
+            const process::Result bad = compare_with({r.option, value, "stride"});
+            EXPECT_EQ(bad.status, 2) << r.option << " " << value;
+            EXPECT_EQ(bad.err.rfind(message, 0), 0u) << r.option << " " << value << "\n" << bad.err;
+            EXPECT_EQ(bad.out, "") << r.option << " " << value;
+        }
+    }
+}
+
+// A run the machine cannot hold ends with one line and status 1, before anything runs.
+TEST(Compare, RunBeyondMemoryIsRefused) {
+    const process::Result r =
+        compare_with({"--instances", "1000000", "--size", "100000", "records"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "compare: not enough memory for 1000000 instances of size 100000\n");
+    EXPECT_EQ(r.out, "");
+}
+
+// The report that cannot be written is a failure, not a success.
+TEST(Compare, WriteErrorIsReported) {
+    process::Options options;
+    options.args = {"--instances", "5", "split"};
+    options.out = {process::Stream::File, "/dev/full"};
+    const process::Result r = process::run(kCompare, "", options);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("compare: cannot write the report: No space left on device\n"),
+              std::string::npos)
+        << r.err;
+}
 
 TEST(Compare, UsageErrors) {
     for (const Usage& u : kUsageErrors) {

@@ -39,6 +39,9 @@ Outcome run(const std::string& program, const std::string& input, RunOptions opt
     process::Options o;
     o.seconds = options.seconds;
     o.keep_stdin = options.keep_stdin;
+    o.in = options.in;
+    o.out = options.out;
+    o.stop_reading_after = options.stop_reading_after;
     if (options.memory_cap != 0) {
         if (kSanitized) {
             o.environment = capped_environment(options.memory_cap);

@@ -23,6 +23,8 @@ struct RunOptions {
     // address space; the sanitizer build, whose shadow memory alone needs terabytes of address
     // space, caps each single allocation instead (ASAN_OPTIONS max_allocation_size_mb).
     std::size_t memory_cap = 0;
+    process::Stream in = {}, out = {};   // standard input and output: the runner's pipes unless set
+    std::size_t stop_reading_after = 0;  // bytes of standard output read before its pipe closes
 };
 
 // Full path of a program built by the suite.

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <mutex>
@@ -27,21 +29,28 @@ namespace {
 constexpr int kShrinkBudget = 3000;  // candidate instances tried per shrink
 constexpr size_t kShownWidth = 48;   // instance text shown in the table
 
+// The ranges of the numeric options: a size below 2 cannot show how the programs that answer
+// differently on purpose differ, and the upper ends keep a run within memory and time.
+constexpr long long kMostInstances = 1000000;
+constexpr long long kLeastSize = 2, kMostSize = 100000;
+constexpr long long kMostJobs = 256;
+constexpr long long kMostTimeout = 3600;
+
 const char* const kUsage =
     "usage: compare [options] TASK... | --all\n"
     "Runs every program of each task on the same random instances and checks its stated\n"
     "relation to the task's reference program.\n"
     "  --all            every task\n"
-    "  --instances N    random instances per task (default 200)\n"
-    "  --size N         largest instance size, in elements (default 30)\n"
-    "  --seed S         seed of the instances (default 1)\n"
+    "  --instances N    random instances per task, 1 to 1000000 (default 200)\n"
+    "  --size N         largest instance size, in elements, 2 to 100000 (default 30)\n"
+    "  --seed S         seed of the instances, 0 to 18446744073709551615 (default 1)\n"
     "  --bin DIR        folder holding the programs (default: the folder of compare)\n"
     "  --markdown       write the tables in Markdown\n"
-    "  --jobs N         programs run at once (default: the number of processors)\n"
-    "  --timeout S      seconds before a run is killed (default 10)\n"
+    "  --jobs N         programs run at once, 1 to 256 (default: the number of processors)\n"
+    "  --timeout S      seconds before a run is killed, 1 to 3600 (default 10)\n"
     "  --list           list the tasks, their programs and relations, and stop\n"
-    "Exit status: 0 when every program shows its stated relation, 1 otherwise, 2 on a usage "
-    "error.\n";
+    "Exit status: 0 when every program shows its stated relation, 1 otherwise or when the run\n"
+    "cannot be made (memory, a failed write), 2 on a usage error.\n";
 
 struct Options {
     int instances = 200;
@@ -84,23 +93,38 @@ std::string self_folder() {
     std::exit(2);
 }
 
-long long number(const std::string& option, const std::string& text, long long lo) {
-    size_t used = 0;
-    long long value = 0;
-    try {
-        value = std::stoll(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
+// The whole number `text` as the value of `option`, within lo .. hi; anything else, a number
+// beyond 64 bits included, is a usage error.
+unsigned long long number(const std::string& option, const std::string& text, unsigned long long lo,
+                          unsigned long long hi) {
+    const bool digits = !text.empty() && text.size() <= 20 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    unsigned long long value = 0;
+    bool fits = digits;
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (!fits || value > (~0ULL - digit) / 10) {
+            fits = false;
+            break;
+        }
+        value = value * 10 + digit;
     }
-    if (used == 0 || used != text.size() || value < lo) {
-        usage_error(option + " needs a whole number of at least " + std::to_string(lo));
+    if (!fits || value < lo || value > hi) {
+        usage_error(option + " needs a whole number from " + std::to_string(lo) + " to " +
+                    std::to_string(hi));
     }
     return value;
 }
 
+int bounded(const std::string& option, const std::string& text, long long lo, long long hi) {
+    return static_cast<int>(number(option, text, static_cast<unsigned long long>(lo),
+                                   static_cast<unsigned long long>(hi)));
+}
+
 Options parse(int argc, char** argv) {
     Options o;
-    o.jobs = std::max(1u, std::thread::hardware_concurrency());
+    o.jobs = static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1,
+                                                   static_cast<unsigned>(kMostJobs)));
     o.bin = self_folder();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i], value;
@@ -125,15 +149,15 @@ Options parse(int argc, char** argv) {
             std::cout << kUsage;
             std::exit(0);
         } else if (arg == "--instances") {
-            o.instances = number(arg, take(), 1);
+            o.instances = bounded(arg, take(), 1, kMostInstances);
         } else if (arg == "--size") {
-            o.size = number(arg, take(), 0);
+            o.size = bounded(arg, take(), kLeastSize, kMostSize);
         } else if (arg == "--seed") {
-            o.seed = number(arg, take(), 0);
+            o.seed = number(arg, take(), 0, ~0ULL);
         } else if (arg == "--jobs") {
-            o.jobs = number(arg, take(), 1);
+            o.jobs = bounded(arg, take(), 1, kMostJobs);
         } else if (arg == "--timeout") {
-            o.timeout = number(arg, take(), 1);
+            o.timeout = bounded(arg, take(), 1, kMostTimeout);
         } else if (arg == "--bin") {
             o.bin = take();
         } else if (arg.rfind("-", 0) == 0) {
@@ -194,6 +218,9 @@ void parallel(int count, int jobs, const std::function<void(int)>& work,
 // The progress line on standard error: rewritten in place on a terminal, a line per stage else.
 class Progress {
   public:
+    // Off a terminal a step that is not a stage still shows a line this often.
+    static constexpr std::chrono::seconds kQuietSeconds{10};
+
     Progress() : terminal_(isatty(2)) {}
     void show(const std::string& text, bool stage) {
         const auto now = std::chrono::steady_clock::now();
@@ -201,7 +228,8 @@ class Progress {
             if (!stage && now - last_ < std::chrono::milliseconds(100)) return;
             last_ = now;
             std::cerr << "\r\033[K" << text << std::flush;
-        } else if (stage) {
+        } else if (stage || now - last_ >= kQuietSeconds) {
+            last_ = now;
             std::cerr << text << "\n";
         }
     }
@@ -279,6 +307,17 @@ std::optional<std::string> failure(const compare::Program& p, const Tally& t,
                    std::to_string(t.run);
     }
     return std::nullopt;
+}
+
+// Whether a task's instances and every program's answers fit in the machine's physical memory,
+// at a generous guess of the bytes an element takes in an instance and in an answer.
+bool room(const Options& o, const compare::Task& task) {
+    constexpr long double kBytesPerElement = 64, kBytesPerInstance = 1024;
+    const long double programs = static_cast<long double>(task.programs().size());
+    const long double bytes =
+        task.count(o.instances) * (kBytesPerInstance + kBytesPerElement * o.size * (programs + 1));
+    const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+    return pages <= 0 || page <= 0 || bytes < static_cast<long double>(pages) * page;
 }
 
 class Comparison {
@@ -404,6 +443,10 @@ class Comparison {
         bool moved = true;
         while (moved && budget > 0) {
             moved = false;
+            progress_.show("compare: shrinking the difference of " + programs[p].name + ": " +
+                               std::to_string(t.steps) + " steps, " +
+                               std::to_string(kShrinkBudget - budget) + " candidates tried",
+                           false);
             std::vector<std::unique_ptr<compare::Case>> candidates;
             const auto size = measure(at->input());
             for (auto& c : at->smaller()) {
@@ -415,10 +458,10 @@ class Comparison {
                                       static_cast<size_t>(budget)});
                 std::vector<char> hit(batch, 0);
                 std::vector<std::string> mine(batch), theirs(batch);
-                parallel(batch, o_.jobs, [&](int k) {
+                parallel(static_cast<int>(batch), o_.jobs, [&](int k) {
                     hit[k] = still_differs(programs, p, *candidates[from + k], mine[k], theirs[k]);
                 });
-                budget -= batch;
+                budget -= static_cast<int>(batch);
                 for (size_t k = 0; k < batch; ++k) {
                     if (!hit[k]) continue;
                     current = std::move(candidates[from + k]);
@@ -520,8 +563,7 @@ class Comparison {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const Options o = parse(argc, argv);
+int run(const Options& o) {
     const std::vector<std::unique_ptr<compare::Task>> all = compare::tasks();
     if (o.list) {
         for (const auto& task : all) {
@@ -546,6 +588,14 @@ int main(int argc, char** argv) {
         if (!known) usage_error("unknown task " + name);
     }
 
+    for (size_t k : chosen) {
+        if (!room(o, *all[k])) {
+            std::cerr << "compare: not enough memory for " << o.instances << " instances of size "
+                      << o.size << "\n";
+            return 1;
+        }
+    }
+
     Progress progress;
     Comparison comparison(o, progress);
     std::vector<std::string> failures;
@@ -567,4 +617,24 @@ int main(int argc, char** argv) {
     }
     std::cout << ".\n";
     return 1;
+}
+
+int main(int argc, char** argv) {
+    const Options o = parse(argc, argv);
+    int status = 1;
+    try {
+        status = run(o);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "compare: not enough memory for this run\n";
+        return 1;
+    } catch (const std::exception& e) {  // the process runner's pipe, fork or poll failed
+        std::cerr << "compare: " << e.what() << "\n";
+        return 1;
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "compare: cannot write the report: " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    return status;
 }

@@ -29,6 +29,24 @@ void close_open(int& fd) {
     fd = -1;
 }
 
+// The file a stream of the child is bound to, opened close-on-exec before the fork; -1 for a
+// pipe or a closed stream.
+int open_stream(const Stream& stream, int flags) {
+    if (stream.kind != Stream::File) return -1;
+    const int fd = open(stream.path.c_str(), flags | O_CLOEXEC);
+    check(fd >= 0, "open");
+    return fd;
+}
+
+// In the child: binds standard stream `target` to the pipe end, the file, or nothing.
+void bind(const Stream& stream, int pipe_end, int file, int target) {
+    if (stream.kind == Stream::Closed) {
+        close(target);
+    } else {
+        dup2(stream.kind == Stream::File ? file : pipe_end, target);
+    }
+}
+
 }  // namespace
 
 Result run(const std::string& path, const std::string& input, const Options& options) {
@@ -54,13 +72,14 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     int in[2], out[2], err[2];
     check(pipe2(in, O_CLOEXEC) == 0 && pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0,
           "pipe");
+    int in_file = open_stream(options.in, O_RDONLY), out_file = open_stream(options.out, O_WRONLY);
     // The runner ignores SIGPIPE, so that a child closing its input early does not end it.
     signal(SIGPIPE, SIG_IGN);
     const pid_t pid = fork();
     check(pid >= 0, "fork");
     if (pid == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
+        bind(options.in, in[0], in_file, 0);
+        bind(options.out, out[1], out_file, 1);
         dup2(err[1], 2);
         signal(SIGPIPE, SIG_DFL);
         if (options.address_space != 0) setrlimit(RLIMIT_AS, &cap);
@@ -70,10 +89,14 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    close_open(in_file);
+    close_open(out_file);
     result.started = true;
     int to_child = in[1], from_out = out[0], from_err = err[0];
     fcntl(to_child, F_SETFL, O_NONBLOCK);
-    if (input.empty() && !options.keep_stdin) close_open(to_child);
+    if ((input.empty() && !options.keep_stdin) || options.in.kind != Stream::Pipe) {
+        close_open(to_child);
+    }
 
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
@@ -99,7 +122,7 @@ Result run(const std::string& path, const std::string& input, const Options& opt
             if (fds[k].revents == 0) continue;
             if (fds[k].fd == to_child) {
                 const ssize_t n = write(to_child, input.data() + written, input.size() - written);
-                if (n > 0) written += n;
+                if (n > 0) written += static_cast<size_t>(n);
                 // A child that stops reading early closes the pipe: the rest is not needed.
                 if (n < 0 && errno != EAGAIN) written = input.size();
                 if (written == input.size() && !options.keep_stdin) close_open(to_child);
@@ -108,7 +131,12 @@ Result run(const std::string& path, const std::string& input, const Options& opt
             int& fd = fds[k].fd == from_out ? from_out : from_err;
             const ssize_t n = read(fd, buffer, sizeof buffer);
             if (n > 0) {
-                (&fd == &from_out ? result.out : result.err).append(buffer, n);
+                std::string& text = &fd == &from_out ? result.out : result.err;
+                text.append(buffer, static_cast<size_t>(n));
+                if (&fd == &from_out && options.stop_reading_after != 0 &&
+                    text.size() >= options.stop_reading_after) {
+                    close_open(fd);
+                }
             } else if (n == 0 || errno != EINTR) {
                 close_open(fd);
             }
@@ -121,8 +149,8 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     }
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-    result.seconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-                     (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    result.seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return result;
 }
 

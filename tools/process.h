@@ -20,12 +20,24 @@ struct Result {
     double seconds = 0;      // processor time of the child, user plus system
 };
 
+// Where a standard stream of the child goes: the runner's pipe, nowhere (closed before the
+// program starts), or a file opened by path (standard input read-only, standard output
+// write-only), such as a directory or /dev/full.
+struct Stream {
+    enum Kind { Pipe, Closed, File } kind = Pipe;
+    std::string path;
+};
+
 struct Options {
     std::vector<std::string> args;         // arguments after the program name
     double seconds = 20;                   // wall-time limit
     bool keep_stdin = false;               // leave standard input open after the input is written
     std::size_t address_space = 0;         // cap on the child's address space in bytes, 0 for none
     std::vector<std::string> environment;  // NAME=VALUE entries; empty for this process's own
+    Stream in, out;                        // standard input and output; `input` needs a pipe
+    // Close the pipe of standard output once this many bytes have arrived, as a reader that
+    // stops early does; 0 reads everything.
+    std::size_t stop_reading_after = 0;
 };
 
 Result run(const std::string& path, const std::string& input, const Options& options = {});

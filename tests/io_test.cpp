@@ -1,0 +1,250 @@
+// Failures of the operating system's reads and writes, for every built program: an answer that
+// never reached standard output and an input that could not be read end with one line and status
+// 1, never with status 0. A reader that stops early ends a program by SIGPIPE, as any filter,
+// and a count far beyond the input under a memory cap ends with an answer or one line.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The programs that read nothing: closing or replacing their input changes nothing.
+const std::vector<std::string> kReadNothing = {"circle-constant"};
+
+std::vector<std::string> built_programs() {
+    std::istringstream in(SUITE_PROGRAM_NAMES);
+    std::vector<std::string> names;
+    for (std::string name; in >> name;) names.push_back(name);
+    return names;
+}
+
+std::string task_of(const std::string& program) {
+    return program.substr(0, program.find('-'));
+}
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The first example of the program's task (in name order) to which it writes an answer: its
+// expected output is NAME.PROGRAM.out where it answers differently on purpose, else NAME.out.
+std::string answered_example(const std::string& program) {
+    const fs::path dir = fs::path(SUITE_SOURCE_DIR) / "examples" / task_of(program);
+    std::vector<fs::path> inputs;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() == ".in") inputs.push_back(entry.path());
+    }
+    std::sort(inputs.begin(), inputs.end());
+    for (const fs::path& input : inputs) {
+        fs::path expected = input;
+        expected.replace_extension("." + program + ".out");
+        if (!fs::exists(expected)) expected.replace_extension("").replace_extension(".out");
+        if (!contents(expected).empty()) return contents(input);
+    }
+    return "";
+}
+
+enum class Fault { FullDevice, OutputClosed, InputClosed, InputDirectory };
+
+struct Row {
+    std::string program;
+    Fault fault;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.program << " " << static_cast<int>(row.fault);
+}
+
+std::vector<Row> rows() {
+    std::vector<Row> all;
+    for (const std::string& program : built_programs()) {
+        for (Fault f :
+             {Fault::FullDevice, Fault::OutputClosed, Fault::InputClosed, Fault::InputDirectory}) {
+            all.push_back({program, f});
+        }
+    }
+    return all;
+}
+
+class ReadAndWriteErrors : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ReadAndWriteErrors, EndWithOneLineAndStatusOne) {
+    const Row& row = GetParam();
+    const std::string input = answered_example(row.program);
+    ASSERT_FALSE(input.empty()) << "no example of " << row.program << " with an answer";
+    RunOptions options;
+    options.seconds = kSanitized ? 60 : 20;
+    std::string expected_err;
+    switch (row.fault) {
+        case Fault::FullDevice:
+            options.out = {process::Stream::File, "/dev/full"};
+            expected_err = "cannot write the answer: No space left on device";
+            break;
+        case Fault::OutputClosed:
+            options.out = {process::Stream::Closed, ""};
+            expected_err = "cannot write the answer: Bad file descriptor";
+            break;
+        case Fault::InputClosed:
+            options.in = {process::Stream::Closed, ""};
+            expected_err = "cannot read the input: Bad file descriptor";
+            break;
+        case Fault::InputDirectory:
+            options.in = {process::Stream::File, "/"};
+            expected_err = "cannot read the input: Is a directory";
+            break;
+    }
+    const Outcome r = run(row.program, input, options);
+    const bool reads =
+        std::find(kReadNothing.begin(), kReadNothing.end(), row.program) == kReadNothing.end();
+    const bool read_fault = row.fault == Fault::InputClosed || row.fault == Fault::InputDirectory;
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.signal, 0);
+    if (read_fault && !reads) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_FALSE(r.out.empty());
+        return;
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, row.program + ": " + expected_err + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
+std::string row_name(const ::testing::TestParamInfo<Row>& param) {
+    static const char* const kFaults[] = {"full_device", "output_closed", "input_closed",
+                                          "input_directory"};
+    std::string name = param.param.program + "_" + kFaults[static_cast<int>(param.param.fault)];
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ReadAndWriteErrors, ::testing::ValuesIn(rows()), row_name);
+
+// Every built program has its task's examples to run on.
+TEST(ReadAndWriteErrorsTable, EveryBuiltProgramHasAnAnsweredExample) {
+    for (const std::string& program : built_programs()) {
+        EXPECT_FALSE(answered_example(program).empty()) << program;
+    }
+}
+
+// An instance with a long answer, and a reader that closes the pipe after the first bytes.
+struct LongAnswer {
+    std::string program;
+    std::string input;
+};
+
+std::vector<LongAnswer> long_answers() {
+    constexpr int kElements = 200000;
+    std::string pool_first = std::to_string(kElements) + "\n", codes;
+    for (int i = 0; i < kElements; ++i) {
+        pool_first += std::to_string(i < kElements / 2 ? 1 : kElements + i) + " ";
+        codes += i < kElements / 2 ? "1 " : "2 ";
+    }
+    pool_first += "\n" + codes + "\n";
+    std::string records = std::to_string(kElements) + " " + std::to_string(kElements) + "\n";
+    for (int i = 0; i < kElements; ++i) records += "5 ";
+    for (int i = 0; i < kElements; ++i) records += "\n1 0";
+    std::string levels = std::to_string(kElements) + "\n";
+    for (int i = 0; i < kElements; ++i) levels += "1\n1\n5\n";
+    return {{"pairing-nearest", pool_first},
+            {"pairing-smallest", pool_first},
+            {"records-stack", records + "\n"},
+            {"levels-tally", levels}};
+}
+
+TEST(ReaderStopsEarly, EndsBySigpipeOrStatusWithoutHanging) {
+    for (const LongAnswer& c : long_answers()) {
+        RunOptions options;
+        options.seconds = kSanitized ? 120 : 30;
+        options.stop_reading_after = 1;
+        const Outcome r = run(c.program, c.input, options);
+        EXPECT_FALSE(r.timed_out) << c.program;
+        if (r.signal != 0) {
+            EXPECT_EQ(r.signal, SIGPIPE) << c.program;
+        } else {
+            EXPECT_TRUE(r.status == 0 || r.status == 1) << c.program << " " << r.status;
+        }
+    }
+}
+
+// A count far beyond the numbers that follow, for every program that reads a count first: the
+// containers sized from it exceed the memory granted, or the missing numbers read as 0.
+struct HugeCount {
+    std::string program;
+    std::string input;
+};
+
+std::vector<HugeCount> huge_counts() {
+    std::vector<HugeCount> rows;
+    for (const char* p : {"stride-blocks", "stride-unionfind", "stride-unionfind-scan",
+                          "stride-setwalk", "stride-setwalk-pruned", "stride-unitgap"}) {
+        rows.push_back({p, "100000000 1\n5\n"});
+    }
+    for (const char* p : {"change-binomial", "change-matrix", "change-table"}) {
+        rows.push_back({p, "1 100000000 1\n1\n"});
+    }
+    for (const char* p : {"split-threshold", "split-halves"})
+        rows.push_back({p, "1000000000\n1\n"});
+    for (const char* p : {"pairing-nearest", "pairing-smallest"}) {
+        rows.push_back({p, "500000000\n5\n"});
+        rows.push_back({p, "3111111111\n"});
+    }
+    rows.push_back({"circle-blocks", "2000000000 2000000000 2\n"});
+    rows.push_back({"records-stack", "2147483647 1\n5\n"});
+    rows.push_back({"sweeps-simulate", "2147483647 1\n5\n"});
+    rows.push_back({"sweeps-formula", "2147483647 1\n5\n"});
+    rows.push_back({"levels-tally", "1\n1000000000000\n1 2\n"});
+    return rows;
+}
+
+void PrintTo(const HugeCount& c, std::ostream* out) {
+    *out << c.program << " " << c.input.substr(0, c.input.find('\n'));
+}
+
+class HugeCountUnderMemoryCap : public ::testing::TestWithParam<HugeCount> {};
+
+TEST_P(HugeCountUnderMemoryCap, EndsWithAnAnswerOrOneLine) {
+    const HugeCount& c = GetParam();
+    RunOptions options;
+    options.seconds = kSanitized ? 120 : 30;
+    options.memory_cap = std::size_t{1} << 30;
+    const Outcome r = run(c.program, c.input, options);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.signal, 0) << r.err;
+    if (r.status == 0) {
+        EXPECT_EQ(r.err, "");
+    } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind(c.program + ": ", 0), 0u) << r.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, HugeCountUnderMemoryCap, ::testing::ValuesIn(huge_counts()));
+
+// Every program that reads a count first has a row above.
+TEST(HugeCountTable, EveryProgramWithACountHasARow) {
+    const std::vector<std::string> no_count = {"circle-constant", "quotient-timed"};
+    const std::vector<HugeCount> all = huge_counts();
+    for (const std::string& program : built_programs()) {
+        if (std::find(no_count.begin(), no_count.end(), program) != no_count.end()) continue;
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const HugeCount& c) {
+            return c.program == program;
+        })) << program;
+    }
+}
+
+}  // namespace
