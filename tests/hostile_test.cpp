@@ -926,8 +926,8 @@ TEST_P(Hostile, EndsInTimeWithAnswerOrOneErrorLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Hostile, ::testing::ValuesIn(table()),
-                         [](const ::testing::TestParamInfo<Row>& info) {
-                             std::string name = info.param.program;
+                         [](const ::testing::TestParamInfo<Row>& param) {
+                             std::string name = param.param.program;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

@@ -172,7 +172,8 @@ std::vector<T> ranked(const std::vector<T>& v, T lo) {
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     std::vector<T> result;
     for (T x : v)
-        result.push_back(lo + (std::lower_bound(sorted.begin(), sorted.end(), x) - sorted.begin()));
+        result.push_back(lo + static_cast<T>(std::lower_bound(sorted.begin(), sorted.end(), x) -
+                                             sorted.begin()));
     return result;
 }
 

@@ -453,7 +453,7 @@ struct Quotient {
                                                     {1, 5, "-1\n"}, {0, 7, "-1\n"}};
         return fixed;
     }
-    static int count(int) { return cases().size(); }
+    static int count(int) { return static_cast<int>(cases().size()); }
     static Instance draw(std::mt19937_64&, int index, int) { return cases()[index]; }
     static std::string format(const Instance& in) {
         return std::to_string(in.x) + " " + std::to_string(in.y) + "\n";

@@ -66,7 +66,7 @@ inline Instance generate(std::mt19937_64& rng, int most_values, int largest_sum,
     for (int d = 1; d <= in.A; ++d) {
         if (in.A % d == 0) divisors.push_back(d);
     }
-    const int n = 1 + rng() % most_values;
+    const int n = 1 + static_cast<int>(rng() % static_cast<unsigned>(most_values));
     int sum = 0;
     for (int i = 0; i < n; ++i) {
         int v = divisors[rng() % divisors.size()];
@@ -74,7 +74,7 @@ inline Instance generate(std::mt19937_64& rng, int most_values, int largest_sum,
         sum += v;
         in.values.push_back(v);
     }
-    const int q = rng() % (most_amounts + 1);
+    const int q = static_cast<int>(rng() % static_cast<unsigned>(most_amounts + 1));
     for (int j = 0; j < q; ++j) {
         const bool repeat = !in.amounts.empty() && rng() % 4 == 0;
         in.amounts.push_back(repeat ? in.amounts[rng() % in.amounts.size()]
