@@ -12,115 +12,13 @@
 
 namespace {
 
+// The worked examples, edge cases and mended faults, with their expected outputs, live in
+// examples/change/.
+SUITE_EXAMPLES(ChangeExamples, "change");
+
 const std::string kBinomial = "change-binomial", kMatrix = "change-matrix", kTable = "change-table";
 const std::vector<std::string> kAll = {kBinomial, kMatrix, kTable};
 const std::vector<std::string> kUnbounded = {kBinomial, kMatrix};  // amounts up to 2^63 - 1
-
-std::string repeat(const std::string& word, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += (i ? " " : "") + word;
-    return s;
-}
-
-// The worked examples and edge cases of the task, with the answers they are stated to have.
-const std::vector<Case> kWorked = {
-    {"values-2-3", kAll, "6 2 5\n2 3\n1 5 6 7 12\n", "0\n1\n2\n1\n3\n"},
-    {"three-values", kAll, "1 3 4\n1 1 1\n0 1 2 3\n", "1\n3\n6\n10\n"},
-    {"amount-0", kAll, "6 2 1\n2 3\n0\n", "1\n"},
-    {"below-every-value", kAll, "12 2 3\n4 6\n1 2 3\n", "0\n0\n0\n"},
-    {"one-value", kAll, "4 1 5\n4\n0 3 4 8 9\n", "1\n0\n1\n1\n0\n"},
-    {"values-1-1", kAll, "1 2 3\n1 1\n0 7 50000000\n", "1\n8\n50000001\n"},
-    {"values-1-1-large", kUnbounded, "1 2 3\n1 1\n1000000006 1000000007 1000000000000000000\n",
-     "0\n1\n50\n"},
-    {"value-equal-to-A", kAll, "6 2 3\n6 3\n6 9 12\n", "2\n2\n3\n"},
-    {"no-amounts", kAll, "6 2 0\n2 3\n", ""},
-    {"no-values", {kBinomial}, "3 0 4\n\n0 3 4 6\n", "1\n1\n0\n1\n"},
-    {"no-values", {kTable}, "3 0 4\n\n0 3 4 6\n", "1\n0\n0\n0\n"},
-    {"value-not-dividing-A", {kBinomial}, "6 1 3\n4\n4 8 12\n", "1\n0\n1\n"},
-    {"value-not-dividing-A", {kMatrix, kTable}, "6 1 3\n4\n4 8 12\n", "1\n1\n1\n"},
-    {"eleven-values", {kMatrix}, "1 11 1\n" + repeat("1", 11) + "\n2\n", "-1\n"},
-    {"eleven-values", {kBinomial, kTable}, "1 11 1\n" + repeat("1", 11) + "\n2\n", "66\n"},
-    {"ten-values", kAll, "1 10 2\n" + repeat("1", 10) + "\n1 5\n", "10\n2002\n"},
-    {"amount-1", kAll, "6 4 1\n1 2 1 6\n1\n", "2\n"},
-    {"single-value-1", kAll, "1 1 3\n1\n1 2 1000\n", "1\n1\n1\n"},
-    {"single-value-1-large", kUnbounded, "1 1 2\n1\n1000000000000000000 9223372036854775807\n",
-     "1\n1\n"},
-    {"largest-amount-at-limit", kAll, "2 2 2\n1 2\n7 50000000\n", "4\n25000001\n"},
-    {"largest-amount-above-limit", {kTable}, "2 2 1\n1 2\n50000001\n", ""},
-    {"largest-amount-above-limit", kUnbounded, "2 2 1\n1 2\n50000001\n", "25000001\n"},
-    {"one-amount-above-limit", {kTable}, "2 2 3\n1 2\n5 50000001 6\n", ""},
-    {"one-amount-above-limit", kUnbounded, "2 2 3\n1 2\n5 50000001 6\n", "3\n25000001\n4\n"},
-    {"values-above-every-amount", kAll, "12 3 3\n2 3 12\n1 5 7\n", "0\n1\n1\n"},
-    {"repeated-amounts", kAll, "6 2 4\n2 3\n6 1 6 6\n", "2\n0\n2\n2\n"},
-};
-
-TEST(Change, WorkedExamples) {
-    expect_cases(kWorked);
-}
-
-// Answers chosen for inputs the methods do not cover, and faults of the plain steps mended.
-const std::vector<Case> kMended = {
-    {"amount-0-without-binpow", {kMatrix}, "1 2 3\n1 1\n0 1 0\n", "1\n2\n1\n"},
-    {"negative-amount-has-no-way", kAll, "6 2 4\n2 3\n-3 5 -9223372036854775808 6\n",
-     "0\n1\n0\n2\n"},
-    {"only-negative-amounts", kAll, "6 2 2\n2 3\n-1 -6\n", "0\n0\n"},
-    {"negative-q-means-no-amounts", kAll, "6 2 -1\n2 3\n5\n", ""},
-    {"amount-2^63-1-without-overflow", kUnbounded, "1 2 1\n1 1\n9223372036854775807\n",
-     "291172004\n"},
-    {"missing-amounts-are-not-answered", kAll, "6 2 5\n2 3\n1 5\n", "0\n1\n"},
-    {"malformed-amount-ends-the-list", kAll, "6 2 3\n2 3\n5 x 6\n", "1\n"},
-    {"no-amount-present", kAll, "6 2 3\n2 3\n", ""},
-    {"eleven-values-outside-limits", {kMatrix}, "6 11 1\n0 -1 2 3 4 5 6 7 8 9 10\n5\n", "-1\n"},
-    {"too-many-values-missing", {kMatrix}, "6 2000000000 5\n1 2 3\n", "-1\n"},
-    {"table-value-0-doubles", {kTable}, "1 2 2\n1 0\n0 3\n", "2\n2\n"},
-    {"table-negative-n-as-no-values", {kTable}, "6 -1 3\n0 1 2\n", "1\n0\n0\n"},
-};
-
-TEST(Change, DecisionsAndMendedFaults) {
-    expect_cases(kMended);
-}
-
-struct Rejected {
-    std::string program;
-    std::string input;
-    std::string error;
-};
-
-// Inputs the steps cannot process: one line on standard error, nothing on standard output.
-const std::vector<Rejected> kRejected = {
-    {kBinomial, "0 2 1\n2 3\n5\n", "change-binomial: the common multiple A must be positive\n"},
-    {kBinomial, "-6 2 1\n2 3\n5\n", "change-binomial: the common multiple A must be positive\n"},
-    {kBinomial, "6 2 1\n2 0\n5\n", "change-binomial: every value must be positive\n"},
-    {kBinomial, "6 2 1\n-2 3\n5\n", "change-binomial: every value must be positive\n"},
-    {kBinomial, "6 2 1\n2\n", "change-binomial: every value must be positive\n"},
-    {kBinomial, "6 -1 1\n5\n", "change-binomial: the number of values n must not be negative\n"},
-    {kBinomial, "2147483647 1 1\n1\n5\n",
-     "change-binomial: the table of A * n + 1 entries must fit in a 32-bit count\n"},
-    {kBinomial, "65536 32768 0\n",
-     "change-binomial: the table of A * n + 1 entries must fit in a 32-bit count\n"},
-    {kBinomial, "1 1000000008 0\n",
-     "change-binomial: the number of values n must not exceed 1000000007\n"},
-    {kMatrix, "6 0 1\n5\n", "change-matrix: the number of values n must be positive\n"},
-    {kMatrix, "6 -3 1\n5\n", "change-matrix: the number of values n must be positive\n"},
-    {kMatrix, "6 2 1\n2 0\n5\n", "change-matrix: every value must be positive\n"},
-    {kMatrix, "6 2 1\n-2 3\n5\n", "change-matrix: every value must be positive\n"},
-    {kMatrix, "1 2 1\n2147483647 1\n5\n",
-     "change-matrix: the sum of the values must fit in 32 bits\n"},
-    {kMatrix, "1 1 1\n1000000\n5\n", "change-matrix: not enough memory for this instance\n"},
-    // Refused before the 2^31 recurrence coefficients are laid out, not after.
-    {kMatrix, "4 1 5 2147483647 0 3 4 8 9\n",
-     "change-matrix: not enough memory for this instance\n"},
-    {kTable, "6 2 1\n2 -3\n5\n", "change-table: no value may be negative\n"},
-};
-
-TEST(Change, OutsideLimitsIsRejected) {
-    for (const Rejected& c : kRejected) {
-        const Outcome r = run(c.program, c.input);
-        EXPECT_EQ(r.status, 1) << c.program << " " << c.input;
-        EXPECT_EQ(r.out, "") << c.program << " " << c.input;
-        EXPECT_EQ(r.err, c.error) << c.program << " " << c.input;
-    }
-}
 
 TEST(Change, BinomialTablesBeyondMemoryAreRejected) {
     RunOptions capped;

@@ -15,40 +15,13 @@
 
 namespace {
 
+// The worked examples, edge cases and mended faults, with their expected outputs, live in
+// examples/circle/.
+SUITE_EXAMPLES(CircleExamples, "circle");
+
 const std::vector<std::string> kAll = {"circle-blocks", "circle-constant"};
 const std::vector<std::string> kBlocks = {"circle-blocks"};
 const std::vector<std::string> kConstant = {"circle-constant"};
-
-const std::vector<Case> kCases = {
-    {"k-zero", kAll, "2 3 0\n", "NO\n"},
-    {"k-zero-one-letter", kAll, "4 0 0\n", "NO\n"},
-    {"k-zero-other-letter", kAll, "0 4 0\n", "NO\n"},
-    {"k-odd", kAll, "3 3 3\n", "NO\n"},
-    {"k-above-twice-minimum", kAll, "1 5 4\n", "NO\n"},
-    {"one-each", kBlocks, "1 1 2\n", "YES\nBG\n"},
-    {"equal-counts-major-b", kBlocks, "2 2 4\n", "YES\nBGBG\n"},
-    {"major-g", kBlocks, "3 5 4\n", "YES\nGGGBGGBB\n"},
-    {"major-b", kBlocks, "5 3 4\n", "YES\nBBBGBBGG\n"},
-    {"longer-runs-first", kBlocks, "7 2 4\n", "YES\nBBBBGBBBG\n"},
-    {"one-each", kConstant, "1 1 2\n", "NO\n"},
-    {"equal-counts-major-b", kConstant, "2 2 4\n", "NO\n"},
-    {"major-g", kConstant, "3 5 4\n", "NO\n"},
-    {"major-b", kConstant, "5 3 4\n", "NO\n"},
-    {"longer-runs-first", kConstant, "7 2 4\n", "NO\n"},
-    {"empty-input", kAll, "", "NO\n"},
-    {"negative-counts", kAll, "-3 5 2\n", "NO\n"},
-    {"negative-k", kAll, "5 5 -4\n", "NO\n"},
-    // Twice the minimum leaves 32 bits here; in 64 bits it is far below k.
-    {"doubled-minimum-below-range", kAll, "-1073741825 5 2\n", "NO\n"},
-    {"doubled-minimum-below-range-b", kAll, "5 -1073741825 2\n", "NO\n"},
-    {"doubled-minimum-wraps-to-k", kAll, "-2147483647 3 2\n", "NO\n"},
-    {"most-negative-counts", kAll, "-2147483648 -2147483648 2\n", "NO\n"},
-    {"k-largest-even", kAll, "5 5 2147483646\n", "NO\n"},
-};
-
-TEST(Circle, WorkedExamplesAndLimits) {
-    expect_cases(kCases);
-}
 
 TEST(Circle, RandomAgainstTheBuildersConditions) {
     std::mt19937_64 rng(5101);

@@ -11,35 +11,13 @@
 
 namespace {
 
+// The worked examples, edge cases and mended faults, with their expected outputs, live in
+// examples/pairing/.
+SUITE_EXAMPLES(PairingExamples, "pairing");
+
 const std::vector<std::string> kAll = {"pairing-nearest", "pairing-smallest"};
 const std::vector<std::string> kNearest = {"pairing-nearest"};
 const std::vector<std::string> kSmallest = {"pairing-smallest"};
-
-const std::vector<Case> kCases = {
-    {"n-zero", kAll, "0\n", "YES\n"},
-    {"only-pool", kAll, "3\n4 1 7\n1 1 1\n", "YES\n"},
-    {"first-needs-partner", kAll, "2\n5 1\n2 1\n", "NO\n"},
-    {"equal-values-never-pair", kAll, "2\n3 3\n1 2\n", "NO\n"},
-    {"latest-among-equal", kNearest, "3\n2 2 5\n1 1 2\n", "YES\n2 3\n"},
-    {"latest-among-equal", kSmallest, "3\n2 2 5\n1 1 2\n", "YES\n1 3\n"},
-    {"nearest-not-smallest", kNearest, "3\n1 5 6\n1 1 2\n", "YES\n2 3\n"},
-    {"nearest-not-smallest", kSmallest, "3\n1 5 6\n1 1 2\n", "YES\n1 3\n"},
-    {"kept-small-value-serves-later", kNearest, "4\n1 5 6 2\n1 1 2 2\n", "YES\n2 3\n1 4\n"},
-    {"kept-small-value-serves-later", kSmallest, "4\n1 5 6 2\n1 1 2 2\n", "NO\n"},
-    {"any-other-code-needs-partner", kAll, "3\n4 1 2\n1 1 0\n", "YES\n2 3\n"},
-    {"negative-values", kAll, "4\n-3 -7 -5 10\n1 1 -1 1\n", "YES\n2 3\n"},
-    {"unpaired-pool-not-reported", kAll, "4\n1 9 8 2\n1 1 1 5\n", "YES\n1 4\n"},
-    {"extreme-values", kAll, "2\n-9223372036854775808 9223372036854775807\n1 3\n", "YES\n1 2\n"},
-    // A negative count is no elements; absent numbers read as 0, a code that needs a partner.
-    {"n-negative", kAll, "-3\n1 2 3\n", "YES\n"},
-    {"empty-input", kAll, "", "YES\n"},
-    {"missing-codes", kAll, "2\n5 1\n1\n", "NO\n"},
-    {"missing-values", kAll, "2\n", "NO\n"},
-};
-
-TEST(Pairing, WorkedExamplesAndLimits) {
-    expect_cases(kCases);
-}
 
 // The answer must not wait for input it does not need: the pipe stays open after the last
 // code the program reads, and the program has to answer and exit on its own.

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "run.h"
+#include "table.h"
 
 namespace {
 
-struct Case {
-    std::string name;
-    std::string input;
-    std::string expected;
-};
+// The worked examples, edge cases and mended faults, with their expected outputs, live in
+// examples/quotient/.
+SUITE_EXAMPLES(QuotientExamples, "quotient");
 
 const std::string kProgram = "quotient-timed";
 
@@ -25,29 +24,6 @@ std::vector<Outcome> runAll(const std::vector<std::string>& inputs) {
     std::vector<Outcome> outcomes;
     for (std::future<Outcome>& f : running) outcomes.push_back(f.get());
     return outcomes;
-}
-
-// Cases whose answer is the same on every machine.
-const std::vector<Case> kCases = {
-    {"only-first-block", "3 5\n", "2\n"},
-    {"two-by-three", "2 3\n", "1\n"},
-    {"four-by-five", "4 5\n", "11\n"},
-    {"ten-by-thirteen", "10 13\n", "29\n"},
-    {"unit-divisor-never", "1 5\n", "-1\n"},
-    {"zero-divisor", "0 7\n", "-1\n"},
-    // The candidates wrap modulo 2^64; only b + 1 = 1 or 2 (mod 4) qualify.
-    {"wrapping-products", "4611686018427387904 0\n", "9223372036854775807\n"},
-};
-
-TEST(Quotient, WorkedExamples) {
-    std::vector<std::string> inputs;
-    for (const Case& c : kCases) inputs.push_back(c.input);
-    const std::vector<Outcome> outcomes = runAll(inputs);
-    for (size_t i = 0; i < kCases.size(); ++i) {
-        EXPECT_EQ(outcomes[i].status, 0) << kCases[i].name;
-        EXPECT_EQ(outcomes[i].out, kCases[i].expected) << kCases[i].name;
-        EXPECT_EQ(outcomes[i].err, "") << kCases[i].name;
-    }
 }
 
 // Every block qualifies, so the answer is the candidate 3 * B - 1 of the last block processed,

@@ -12,51 +12,13 @@
 
 namespace {
 
+// The worked examples, edge cases and mended faults, with their expected outputs, live in
+// examples/split/.
+SUITE_EXAMPLES(SplitExamples, "split");
+
 const std::vector<std::string> kAll = {"split-threshold", "split-halves"};
 const std::vector<std::string> kThreshold = {"split-threshold"};
 const std::vector<std::string> kHalves = {"split-halves"};
-
-const std::vector<Case> kCases = {
-    {"n-zero", kAll, "0\n", "0 1\n"},
-    {"one-two-three", kThreshold, "3\n1 2 3\n4 5 6\n", "9 6\n"},
-    {"one-two-three", kHalves, "3\n1 2 3\n4 5 6\n", "9 2\n"},
-    {"split-at-one", kAll, "2\n1 5\n3 2\n", "5 1\n"},
-    {"n-one-difference", kAll, "1\n7\n3\n", "4 1\n"},
-    {"n-one-negative", kAll, "1\n-5\n8\n", "13 1\n"},
-    {"all-below-b1", kThreshold, "4\n1 2 3 4\n5 6 7 8\n", "16 24\n"},
-    {"all-below-b1", kHalves, "4\n1 2 3 4\n5 6 7 8\n", "16 4\n"},
-    {"none-below-b1", kThreshold, "3\n5 6 7\n1 2 3\n", "12 6\n"},
-    {"none-below-b1", kHalves, "3\n5 6 7\n1 2 3\n", "12 2\n"},
-    {"equal-to-b1-not-below", kThreshold, "4\n4 4 4 1\n4 0 0 0\n", "15 6\n"},
-    {"equal-to-b1-not-below", kHalves, "4\n4 4 4 1\n4 0 0 0\n", "15 4\n"},
-    {"n-two-halves", kHalves, "2\n9 9\n1 1\n", "16 1\n"},
-    {"n-five-halves", kHalves, "5\n1 2 3 4 5\n6 7 8 9 10\n", "25 12\n"},
-    {"n-five-threshold", kThreshold, "5\n1 2 3 4 5\n6 7 8 9 10\n", "25 120\n"},
-    {"ends-of-32-bits", kThreshold, "2\n2147483647 2147483647\n-2147483648 -2147483648\n",
-     "8589934590 2\n"},
-    {"ends-of-32-bits", kHalves, "2\n2147483647 2147483647\n-2147483648 -2147483648\n",
-     "8589934590 1\n"},
-    // n = 0 reads nothing after n; a negative n is no values at all.
-    {"n-zero-ignores-rest", kAll, "0\n5 -7\n3\n", "0 1\n"},
-    {"n-negative", kAll, "-5\n1 2 3\n", "0 1\n"},
-    {"n-most-negative", kAll, "-2147483648\n", "0 1\n"},
-    {"empty-input", kAll, "", "0 1\n"},
-    {"missing-values-read-as-zero", kThreshold, "3\n1 2\n", "3 6\n"},
-    {"missing-values-read-as-zero", kHalves, "3\n1 2\n", "3 2\n"},
-    // 2n must fit in 32 bits.
-    {"n-doubled-overflows", kThreshold, "1073741824\n", "",
-     "split-threshold: n must be at most 1073741823, so that 2n fits in 32 bits\n", 1},
-    {"n-doubled-overflows", kHalves, "1073741824\n", "",
-     "split-halves: n must be at most 1073741823, so that 2n fits in 32 bits\n", 1},
-    {"n-largest-32-bit", kThreshold, "2147483647\n1 2\n", "",
-     "split-threshold: n must be at most 1073741823, so that 2n fits in 32 bits\n", 1},
-    {"n-largest-32-bit", kHalves, "2147483647\n1 2\n", "",
-     "split-halves: n must be at most 1073741823, so that 2n fits in 32 bits\n", 1},
-};
-
-TEST(Split, WorkedExamplesAndLimits) {
-    expect_cases(kCases);
-}
 
 TEST(Split, RandomAgainstBruteForce) {
     std::mt19937_64 rng(3101);

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The worked examples, edge cases and mended faults, with their expected outputs, live in
+// examples/stride/.
+SUITE_EXAMPLES(StrideExamples, "stride");
+
 using oracle::stride::Instance;
 
 const std::vector<std::string> kAll = {"stride-blocks",         "stride-unionfind",
@@ -24,46 +28,6 @@ const std::vector<std::string> kUnitGap = {"stride-unitgap"};
 const std::vector<std::string> kUnionFind = {"stride-unionfind", "stride-unionfind-scan"};
 const std::vector<std::string> kWide = {"stride-blocks", "stride-setwalk", "stride-setwalk-pruned",
                                         "stride-unitgap"};
-
-const std::vector<Case> kCases = {
-    {"worked-1", kAll, "5 1\n3 1 4 1 5\n", "12\n"},
-    {"worked-2", kAll, "4 1\n1 5 1 5\n", "8\n"},
-    {"worked-3", kGap, "6 2\n2 7 1 8 2 8\n", "11\n"},
-    {"worked-3 with gap 1", kUnitGap, "6 2\n2 7 1 8 2 8\n", "17\n"},
-    {"worked-4", kAll, "2 5\n1 100\n", "99\n"},
-    {"worked-5", kGap, "7 2\n5 1 1 6 1 1 9\n", "20\n"},
-    {"worked-5 with gap 1", kUnitGap, "7 2\n5 1 1 6 1 1 9\n", "17\n"},
-    {"gap 0 with equal values", kGap, "3 0\n1 1 1\n", "3\n"},
-    {"gap 0 with equal values, gap 1", kUnitGap, "3 0\n1 1 1\n", "2\n"},
-    {"gap 2 with equal values", kGap, "3 2\n5 5 5\n", "5\n"},
-    {"gap 2 with equal values, gap 1", kUnitGap, "3 2\n5 5 5\n", "10\n"},
-    {"equal values, gap 1", kAll, "3 1\n1 1 1\n", "2\n"},
-    {"equal values, gap past the row", kGap, "3 7\n1 1 1\n", "1\n"},
-    {"equal values, gap past the row, gap 1", kUnitGap, "3 7\n1 1 1\n", "2\n"},
-    {"all values equal", kAll, "5 1\n4 4 4 4 4\n", "12\n"},
-    {"empty row", kAll, "0 0\n", "0\n"},
-    {"empty row with a gap", kAll, "0 5\n", "0\n"},
-    {"no input", kAll, "", "0\n"},
-    {"one element", kAll, "1 0\n7\n", "7\n"},
-    {"one element, largest value", kAll, "1 3\n1000000228\n", "1000000228\n"},
-    {"gap 0 takes everything", kGap, "4 0\n3 1 4 1\n", "9\n"},
-    {"gap 0 takes everything, gap 1", kUnitGap, "4 0\n3 1 4 1\n", "7\n"},
-    {"largest value with gap 0", kGap, "2 0\n1000000228 1\n", "1000000229\n"},
-    {"largest value, gap 1", kUnitGap, "2 0\n1000000228 1\n", "1000000228\n"},
-    {"threshold 1 takes the larger", kAll, "2 1\n1 5\n", "4\n"},
-    {"release joins two runs", kAll, "3 1\n5 1 5\n", "10\n"},
-    {"run starting at an odd position", kAll, "5 1\n1 9 9 9 1\n", "16\n"},
-    {"value 0, strict threshold 0", kUnionFind, "3 1\n0 3 5\n", "3\n"},
-    {"value 0, eligible at threshold 0", kWide, "3 1\n0 3 5\n", "5\n"},
-    {"negative size", kAll, "-5 1\n", "0\n"},
-    {"negative size and gap", kAll, "-5 -3\n", "0\n"},
-    {"empty row, negative gap", kAll, "0 -1\n", "0\n"},
-    {"negative gap ignored", kUnitGap, "3 -1\n1 2 3\n", "4\n"},
-};
-
-TEST(Stride, WorkedExamples) {
-    expect_cases(kCases);
-}
 
 // The oracle itself, on the third worked example: candidates 0, 1, 2, 7, 8 score 10, 8, 11, 1, 0.
 TEST(Stride, OracleScoresWorkedExample) {

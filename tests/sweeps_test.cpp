@@ -13,52 +13,15 @@
 
 namespace {
 
+// The worked examples, edge cases and mended faults, with their expected outputs, live in
+// examples/sweeps/.
+SUITE_EXAMPLES(SweepsExamples, "sweeps");
+
 const std::string kSimulate = "sweeps-simulate";
 const std::string kFormula = "sweeps-formula";
 const std::vector<std::string> kBoth = {kSimulate, kFormula};
 const std::vector<std::string> kSim = {kSimulate};
 const std::vector<std::string> kForm = {kFormula};
-
-const std::vector<Case> kCases = {
-    {"no-queries", kBoth, "3 0\n1 2 3\n", ""},
-    {"zero-sweeps", kBoth, "3 2\n1 2 3\n1 0\n3 0\n", "0\n0\n"},
-    {"start-at-last-positive", kBoth, "3 2\n5 4 7\n3 1\n3 5\n", "1\n1\n"},
-    {"start-at-last-not-positive", kSim, "3 2\n5 4 0\n3 1\n3 0\n", "0\n0\n"},
-    {"start-at-last-not-positive", kForm, "3 2\n5 4 0\n3 1\n3 0\n", "1\n0\n"},
-    {"worked-mixed", kSim, "5 2\n2 1 3 5 4\n1 1\n1 2\n", "3\n5\n"},
-    {"worked-mixed", kForm, "5 2\n2 1 3 5 4\n1 1\n1 2\n", "1\n2\n"},
-    {"equal-values-separate-sweeps", kBoth, "3 3\n2 2 2\n1 1\n1 2\n1 3\n", "1\n2\n3\n"},
-    {"strictly-decreasing", kBoth, "4 4\n9 7 5 3\n1 1\n1 3\n2 9\n4 2\n", "1\n3\n3\n1\n"},
-    {"strictly-increasing", kSim, "4 3\n3 5 7 9\n1 1\n2 2\n1 9\n", "4\n3\n4\n"},
-    {"strictly-increasing", kForm, "4 3\n3 5 7 9\n1 1\n2 2\n1 9\n", "1\n2\n4\n"},
-    {"values-not-positive", kSim, "3 3\n0 -1 3\n1 1\n1 2\n1 3\n", "1\n1\n1\n"},
-    {"values-not-positive", kForm, "3 3\n0 -1 3\n1 1\n1 2\n1 3\n", "1\n2\n3\n"},
-    {"queries-independent", kSim, "3 3\n1 2 3\n1 1\n1 1\n2 1\n", "3\n3\n2\n"},
-    {"start-past-end", kBoth, "3 2\n1 2 3\n4 5\n4 0\n", "0\n0\n"},
-    // Outside the contract the two programs part.
-    {"start-beyond-end", kSim, "3 2\n1 2 3\n6 1\n2147483647 2147483647\n", "0\n0\n"},
-    {"start-beyond-end", kForm, "3 2\n1 2 3\n6 1\n2147483647 2147483647\n", "-2\n-2147483643\n"},
-    {"negative-sweeps", kSim, "3 2\n1 2 3\n1 -4\n4 -1\n", "0\n0\n"},
-    {"negative-sweeps", kForm, "3 2\n1 2 3\n1 -4\n4 -1\n", "-4\n-1\n"},
-    // Extremes that leave the 32-bit range in n - l + 1 or in c - k.
-    {"extreme-start", kForm, "1 1\n5\n2147483647 100\n", "-2147483645\n"},
-    {"extreme-negative-sweeps", kForm, "5 1\n1 2 3 4 5\n1 -2147483648\n", "-2147483648\n"},
-    {"extreme-start-and-sweeps", kForm, "5 2\n1 2 3 4 5\n2147483647 -2147483648\n6 -2147483648\n",
-     "-2147483648\n-2147483648\n"},
-    {"negative-start-formula", kForm, "5 2\n1 2 3 4 5\n-2147483648 2147483647\n0 3\n",
-     "2147483647\n3\n"},
-    // Counts that are not written.
-    {"negative-query-count", kBoth, "2 -1\n1 2\n1 1\n", ""},
-    {"most-negative-query-count", kBoth, "2 -2147483648\n1 2\n1 1\n", ""},
-    {"negative-n-no-elements", kBoth, "-3 2\n1 1\n1 0\n", "0\n0\n"},
-    {"absent-queries-not-answered", kBoth, "2 1000000000\n4 3\n1 1\n2 1\n", "1\n1\n"},
-    {"missing-sweep-count", kBoth, "2 1\n4 3\n1", "0\n"},
-    {"input-ends-in-values", kBoth, "3 2\n1 2", ""},
-};
-
-TEST(Sweeps, WorkedExamples) {
-    expect_cases(kCases);
-}
 
 TEST(Sweeps, SimulatorAgainstBruteForce) {
     std::mt19937_64 rng(7101);
