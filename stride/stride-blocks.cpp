@@ -6,33 +6,75 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <map>
+#include <memory_resource>
 #include <new>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
 constexpr char kName[] = "stride-blocks";
 constexpr long long kBlockSize = 450;
 constexpr long long kInitialThreshold = 1000000228;  // no value of the task exceeds it
+// A walk reads one entry per block, each the address the previous one gave: its entries are
+// requested this many blocks ahead, where it will most likely land, so they arrive in time.
+constexpr long long kPrefetchBlocks = 16;
+// The test build that checks the wide layout against the narrow one on small rows.
+#ifdef STRIDE_BLOCKS_ALWAYS_WIDE
+constexpr bool kAlwaysWide = true;
+#else
+constexpr bool kAlwaysWide = false;
+#endif
 
 long long n, t;
-// Per position: the eligible count, eligible sum and first target outside the block along its
-// in-block path. The three sit side by side because the recompute and the walk read them
-// together: one cache line per step of a walk instead of three.
-struct Entry {
-    long long cnt, sum, nxt;
-};
-// The values and the entries, sized to whole blocks 0 .. n / 450 + 1, so positions n and beyond
-// exist, hold 0 and are never eligible.
+// The values, sized to whole blocks 0 .. n / 450 + 1, so positions n and beyond exist, hold 0 and
+// are never eligible.
 std::vector<long long> a;
-std::vector<Entry> entry;
 
-// Bytes the containers hold at the least for each element: the value, its count, sum and exit
-// target, and its place in a list of the value map.
+// Per position: the eligible sum, eligible count and first target outside the block along its
+// in-block path, side by side because the recompute and the walk read them together. Two layouts
+// with the same operations: `leave` for a position whose step leaves the block, `through` for one
+// that steps to a position f of the block and so extends f's path.
+struct Wide {
+    long long sum, cnt, nxt;
+    static Wide leave(long long taken, bool eligible, long long target) {
+        return {taken, eligible, target};
+    }
+    Wide through(long long taken, bool eligible) const {
+        return {sum + taken, cnt + eligible, nxt};
+    }
+    long long count() const { return cnt; }
+    long long target() const { return nxt; }
+};
+// 16 bytes, four entries to a cache line, for rows whose targets fit 32 bits: the count (at most
+// 450) in the low half of one word and the target in the high half, so that extending a path is
+// two whole-word additions, and the next recompute reads each word as it was stored.
+struct Narrow {
+    static constexpr int kTargetShift = 32;
+    long long sum;
+    std::uint64_t link;
+    static Narrow leave(long long taken, bool eligible, long long target) {
+        return {taken, static_cast<std::uint64_t>(target) << kTargetShift | eligible};
+    }
+    Narrow through(long long taken, bool eligible) const { return {sum + taken, link + eligible}; }
+    long long count() const { return static_cast<long long>(link & 0xffffffffU); }
+    long long target() const { return static_cast<long long>(link >> kTargetShift); }
+};
+
+// The value map: key -v for value v, so the largest value comes first, and the ascending list of
+// the positions holding v. Its nodes and lists come from one arena in key order, so the walk over
+// the map reads memory front to back.
+using Positions = std::pmr::map<long long, std::pmr::vector<long long>>;
+
+// Bytes the containers hold at the least for each element in the wide layout: the value, its
+// count, sum and exit target, and its place in a list of the value map. The narrow layout holds
+// less, but rows are refused at the same size in both.
 constexpr long double kBytesPerElement = 40;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the
@@ -68,39 +110,67 @@ void room(long long count) {
     }
 }
 
-void add(long long i, long long x) {
-    const bool eligible = a[i] > x;
-    // Products instead of branches: with distinct values eligibility is a coin toss to the
-    // branch predictor.
-    const long long j = i + 1 + t * eligible;
-    const long long taken = a[i] * eligible;
-    Entry& e = entry[i];
-    if (j >= (i / kBlockSize + 1) * kBlockSize) {  // j lies in a later block
-        e.nxt = j;
-        e.sum = taken;
-        e.cnt = eligible;
-    } else {
-        e.nxt = entry[j].nxt;
-        e.sum = taken + entry[j].sum;
-        e.cnt = eligible + entry[j].cnt;
+// Recomputes block b under threshold x, last position first, so that every in-block step target
+// is current before it is read. Position i steps to i + 1 + t when eligible (its value above x),
+// to i + 1 otherwise, and takes its exit target, sum and count from that target when it lies in
+// the block. Whether it does depends only on i's distance to the block end, so the block goes in
+// three ranges, none of which tests it per position.
+template <class Entry>
+void upd(std::vector<Entry>& entry, long long b, long long x) {
+    const long long first = kBlockSize * b, end = first + kBlockSize;
+    Entry* const e = entry.data();
+    const long long* const v = a.data();
+    // The last position leaves the block with either step.
+    const bool last = v[end - 1] > x;
+    e[end - 1] = Entry::leave(v[end - 1] * last, last, end + t * last);
+    // Within t + 1 of the end an eligible position leaves the block, an ineligible one steps to
+    // its neighbour.
+    const long long middle = std::max(first, end - 1 - t);
+    for (long long i = end - 2; i >= middle; --i) {
+        const bool eligible = v[i] > x;
+        e[i] = eligible ? Entry::leave(v[i], true, i + 1 + t) : e[i + 1];
+    }
+    // Before that both steps stay in the block. Products instead of branches: with distinct
+    // values eligibility is a coin toss to the branch predictor.
+    for (long long i = middle - 1; i >= first; --i) {
+        const bool eligible = v[i] > x;
+        e[i] = e[i + 1 + t * eligible].through(v[i] * eligible, eligible);
     }
 }
 
-void upd(long long b, long long x) {
-    for (long long i = kBlockSize * b + kBlockSize - 1; i >= kBlockSize * b; --i) add(i, x);
+template <class Entry>
+void build(std::vector<Entry>& entry) {
+    for (long long b = n / kBlockSize + 1; b >= 0; --b) upd(entry, b, kInitialThreshold);
 }
 
-void build() {
-    for (long long b = n / kBlockSize + 1; b >= 0; --b) upd(b, kInitialThreshold);
-}
-
-long long get(long long x) {
+template <class Entry>
+long long get(const std::vector<Entry>& entry, long long x) {
+    // A walk lands near the start of each next block (within t positions of it), so the first
+    // two entries of the block kPrefetchBlocks ahead are requested; the last two entries of the
+    // arrays bound the request.
+    const long long last = static_cast<long long>(entry.size()) - 2;
     long long S = 0, C = 0;
-    for (long long i = 0; i < n; i = entry[i].nxt) {
+    for (long long i = 0; i < n; i = entry[i].target()) {
+        const long long ahead = std::min(last, (i / kBlockSize + kPrefetchBlocks) * kBlockSize);
+        __builtin_prefetch(&entry[ahead]);
+        __builtin_prefetch(&entry[ahead + 1]);
         S += entry[i].sum;
-        C += entry[i].cnt;
+        C += entry[i].count();
     }
     return S - x * C;
+}
+
+// Releases the values from the largest down and returns the best score.
+template <class Entry>
+long long score(const Positions& positions) {
+    std::vector<Entry> entry(a.size(), Entry{});
+    build(entry);
+    long long best = 0;
+    for (const auto& [key, list] : positions) {
+        best = std::max(best, get(entry, -key));
+        for (long long p : list) upd(entry, p / kBlockSize, ~key);  // ~key == v - 1
+    }
+    return std::max(best, get(entry, 0));
 }
 
 void solve() {
@@ -117,20 +187,35 @@ void solve() {
     room(n);
     const size_t capacity = (static_cast<size_t>(n) / kBlockSize + 2) * kBlockSize;
     a.assign(capacity, 0);
-    entry.assign(capacity, Entry{0, 0, 0});
     for (long long i = 0; i < n; ++i) std::cin >> a[i];
     check_read();
 
-    std::map<long long, std::vector<long long>> positions;  // key -v: largest value first
-    for (long long j = 0; j < n; ++j) positions[-a[j]].push_back(j);
-
-    build();
-    long long best = 0;
-    for (const auto& [key, list] : positions) {
-        best = std::max(best, get(-key));
-        for (long long p : list) upd(p / kBlockSize, ~key);  // ~key == v - 1
+    // The positions in map order, by key and then ascending, so that the map is filled from its
+    // smallest key up with each list complete at once. The key -v is formed with wrapping, as the
+    // negation of the smallest 64-bit value gives.
+    const auto key = [](long long p) {
+        return static_cast<long long>(0ULL - static_cast<unsigned long long>(a[p]));
+    };
+    std::vector<long long> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0LL);
+    std::sort(order.begin(), order.end(),
+              [&](long long p, long long q) { return key(p) != key(q) ? key(p) < key(q) : p < q; });
+    std::pmr::monotonic_buffer_resource arena;
+    Positions positions(&arena);
+    for (auto run = order.begin(); run != order.end();) {
+        const long long k = key(*run);
+        const auto stop = std::find_if(run, order.end(), [&](long long p) { return key(p) != k; });
+        auto& list = positions.emplace_hint(positions.end(), k, 0)->second;
+        list.assign(run, stop);
+        run = stop;
     }
-    best = std::max(best, get(0));
+    order = {};
+
+    // Every target is below capacity + t: positions before n step at most t + 1 past themselves,
+    // the positions after it one.
+    const bool narrow = !kAlwaysWide && capacity + static_cast<size_t>(t) <=
+                                            std::numeric_limits<std::uint32_t>::max();
+    const long long best = narrow ? score<Narrow>(positions) : score<Wide>(positions);
     std::cout << best << std::endl;
 }
 

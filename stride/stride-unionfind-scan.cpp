@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <numeric>
@@ -13,9 +16,34 @@
 #include <utility>
 #include <vector>
 
+constexpr char kName[] = "stride-unionfind-scan";
+
 // Bytes the containers hold at the least for each element: the row, the threshold list, the order
 // list and the two union-find arrays.
 constexpr long double kBytesPerElement = 24;
+
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", kName, what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "%s: %s\n", kName, what);
+    }
+    std::exit(1);
+}
+
+// The end of the input and a malformed number only fail the stream; a read that the operating
+// system refuses also leaves it bad.
+void check_read() {
+    if (std::cin.bad()) fail("cannot read the input", errno);
+}
+
+// Flushes standard output: a write that did not reach it leaves the stream failed.
+void check_write() {
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the answer", errno);
+}
 
 // With overcommit an oversized request is granted and the process is killed once the memory is
 // touched, so an instance beyond the machine's physical memory is refused before it is read.
@@ -58,14 +86,13 @@ int main() {
     try {
         int n = 0, t = 0;
         std::cin >> n >> t;
+        check_read();
         if (n <= 0) {
             std::cout << 0 << '\n';
+            check_write();
             return 0;
         }
-        if (t < 0) {
-            std::fprintf(stderr, "stride-unionfind-scan: the gap t must not be negative\n");
-            return 1;
-        }
+        if (t < 0) fail("the gap t must not be negative");
         room(n);
         std::vector<int> a(n), thresholds = {0};
         thresholds.reserve(static_cast<size_t>(n) + 1);
@@ -73,6 +100,7 @@ int main() {
             std::cin >> a[i];
             thresholds.push_back(a[i]);
         }
+        check_read();
         std::vector<std::pair<int, int>> order(n);  // removal order: by value, then position
         for (int i = 0; i < n; ++i) order[i] = {a[i], i};
         std::sort(order.begin(), order.end());
@@ -108,8 +136,8 @@ int main() {
         }
         std::cout << best << '\n';
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
-        std::fprintf(stderr, "stride-unionfind-scan: not enough memory for this instance\n");
-        return 1;
+        fail("not enough memory for this instance");
     }
+    check_write();
     return 0;
 }

@@ -5,18 +5,48 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+constexpr char kName[] = "stride-unionfind";
 constexpr long long kBlockSize = 500;
+// A scoring scan reads one chain per block, each at the address the previous one gave, so the
+// places it will most likely reach this many steps later are requested early to arrive in time.
+constexpr size_t kPrefetchSteps = 4;
 
 // Bytes the containers hold at the least for each element: the value, its threshold and order
 // entries, its union-find node and its chain.
 constexpr long double kBytesPerElement = 48;
+
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", kName, what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "%s: %s\n", kName, what);
+    }
+    std::exit(1);
+}
+
+// The end of the input and a malformed number only fail the stream; a read that the operating
+// system refuses also leaves it bad.
+void check_read() {
+    if (std::cin.bad()) fail("cannot read the input", errno);
+}
+
+// Flushes standard output: a write that did not reach it leaves the stream failed.
+void check_write() {
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the answer", errno);
+}
 
 // With overcommit an oversized request is granted and the process is killed once the memory is
 // touched, so an instance beyond the machine's physical memory is refused before it is read.
@@ -43,14 +73,18 @@ class DSU {
     }
 
     // Full path compression in two passes: a chain of removed positions may be as long as the
-    // row, far deeper than the stack would allow a recursive find.
+    // row, far deeper than the stack would allow a recursive find. Most lookups start at a root
+    // or right under one, where there is nothing to compress: that test alone decides them, and
+    // the branch predictor learns it, where the loops would end at a coin toss of removed or not.
     int get_parent(int v) {
-        int root = v;
+        const int up = node[v].parent;
+        if (node[up].parent == up) return up;
+        int root = up;
         while (node[root].parent != root) root = node[root].parent;
         while (node[v].parent != root) {
-            const int up = node[v].parent;
+            const int above = node[v].parent;
             node[v].parent = root;
-            v = up;
+            v = above;
         }
         return root;
     }
@@ -60,9 +94,10 @@ class DSU {
 
 // Per remaining position: the jump target, chain sum and chain count of the part of the scan that
 // takes it and stays in its block; side by side, since a step of the scoring scan reads all three.
+// A count of at most 500 takes 32 bits, so an entry is 16 bytes, four to a cache line.
 struct Chain {
-    long long sum, cnt;
-    int jump;
+    long long sum;
+    int cnt, jump;
 };
 
 int main() {
@@ -71,14 +106,13 @@ int main() {
     try {
         int n = 0, t = 0;
         std::cin >> n >> t;
+        check_read();
         if (n <= 0) {
             std::cout << 0 << '\n';
+            check_write();
             return 0;
         }
-        if (t < 0) {
-            std::fprintf(stderr, "stride-unionfind: the gap t must not be negative\n");
-            return 1;
-        }
+        if (t < 0) fail("the gap t must not be negative");
         room(n);
         std::vector<int> a(n), thresholds = {0};
         thresholds.reserve(static_cast<size_t>(n) + 1);
@@ -86,6 +120,7 @@ int main() {
             std::cin >> a[i];
             thresholds.push_back(a[i]);
         }
+        check_read();
         std::vector<std::pair<int, int>> order(n);  // removal order: by value, then position
         for (int i = 0; i < n; ++i) order[i] = {a[i], i};
         std::sort(order.begin(), order.end());
@@ -110,15 +145,24 @@ int main() {
             }
         };
         // Chains of the remaining positions of block g under threshold x, last position first so
-        // that every in-block successor is current before it is read.
+        // that every in-block successor is current before it is read. The positions above x are
+        // listed first, without a branch, since whether a value lies above x is a coin toss to the
+        // branch predictor.
+        std::vector<int> above(kBlockSize);
         const auto recompute = [&](long long g, int x) {
-            const long long first = kBlockSize * g;
-            for (long long k = std::min<long long>(n, first + kBlockSize) - 1; k >= first; --k) {
-                const int i = static_cast<int>(k);
-                if (a[i] <= x) continue;
+            const int first = static_cast<int>(kBlockSize * g);
+            const int end = static_cast<int>(std::min<long long>(n, first + kBlockSize));
+            size_t count = 0;
+            for (int i = end - 1; i >= first; --i) {
+                above[count] = i;
+                count += a[i] > x;
+            }
+            for (size_t k = 0; k < count; ++k) {
+                const int i = above[k];
                 const int j = target(i);
-                const int s = j < n && same_block(i, j) ? next(j) : n;
-                if (s < n && same_block(i, s)) {
+                // Same block and below n: below the block's end, which is at most n.
+                const int s = j < end ? next(j) : n;
+                if (s < end) {
                     chain[i].jump = chain[s].jump;
                     chain[i].sum = a[i] + chain[s].sum;
                     chain[i].cnt = 1 + chain[s].cnt;
@@ -143,6 +187,15 @@ int main() {
             }
         }
 
+        // Where the last scan stepped: from a jump target to the next remaining position.
+        // Consecutive thresholds differ by few removals, so a scan mostly lands where the last one
+        // did. Every step moves to a later block, so a scan has at most n / 500 + 1 of them.
+        struct Landing {
+            int from, s;
+        };
+        std::vector<Landing> trail(static_cast<size_t>(n / kBlockSize) + 2, Landing{0, 0});
+        size_t steps = 0;  // of the last scan
+
         long long best = 0;
         int p = 0;
         for (const int x : thresholds) {
@@ -154,16 +207,31 @@ int main() {
                 recompute(w / kBlockSize, x);
             }
             long long score = 0;
-            for (int s = next(0); s < n; s = next(chain[s].jump)) {
+            size_t k = 0;
+            for (int from = 0;; ++k) {
+                const int s = next(from);
+                if (s >= n) break;
+                if (k + kPrefetchSteps < steps) {
+                    const Landing& ahead = trail[k + kPrefetchSteps];
+                    __builtin_prefetch(&dsu.node[ahead.from]);
+                    __builtin_prefetch(&dsu.node[ahead.s]);
+                    __builtin_prefetch(&chain[ahead.s]);
+                }
+                trail[k] = {from, s};
                 score += chain[s].sum - static_cast<long long>(x) * chain[s].cnt;
-                if (chain[s].jump >= n) break;
+                from = chain[s].jump;
+                if (from >= n) {
+                    ++k;
+                    break;
+                }
             }
+            steps = k;
             best = std::max(best, score);
         }
         std::cout << best << '\n';
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
-        std::fprintf(stderr, "stride-unionfind: not enough memory for this instance\n");
-        return 1;
+        fail("not enough memory for this instance");
     }
+    check_write();
     return 0;
 }

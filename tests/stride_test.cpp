@@ -185,4 +185,32 @@ TEST(Stride, RowBeyondPhysicalMemoryIsRefused) {
     }
 }
 
+// The wide entry layout, which stride-blocks takes only for rows whose step targets pass 32 bits,
+// forced in a build of its own: the same output as the narrow layout on random rows, at the block
+// boundaries and with gaps up to beyond the row and the 32-bit range.
+TEST(Stride, WideLayoutMatchesNarrow) {
+    std::mt19937_64 rng(4500450);
+    const auto below = [&](long long k) { return static_cast<long long>(rng() % k); };
+    std::vector<long long> sizes = {1, 2, 449, 450, 451, 899, 900, 901, 1349, 1350, 1351};
+    for (int round = 0; round < 40; ++round) sizes.push_back(1 + below(3000));
+    const std::vector<long long> tops = {3, 50, oracle::stride::kLargestValue};
+    for (size_t k = 0; k < sizes.size(); ++k) {
+        const long long n = sizes[k];
+        for (const long long t : {0LL, 1LL, 2LL, 1 + below(500), 449LL, 450LL, n - 1, n,
+                                  5000000000LL, 9000000000000000000LL}) {
+            Instance in;
+            in.t = t;
+            const long long top = tops[(k + static_cast<size_t>(t % 3)) % tops.size()];
+            for (long long i = 0; i < n; ++i) in.a.push_back(1 + below(top));
+            const std::string input = oracle::stride::format(in);
+            const Outcome narrow = run("stride-blocks", input),
+                          wide = run("stride-blocks-wide", input);
+            ASSERT_EQ(narrow.status, 0) << "n " << n << " t " << t;
+            ASSERT_EQ(wide.status, 0) << "n " << n << " t " << t;
+            ASSERT_EQ(wide.out, narrow.out) << "n " << n << " t " << t;
+            ASSERT_EQ(wide.err, "") << "n " << n << " t " << t;
+        }
+    }
+}
+
 }  // namespace
