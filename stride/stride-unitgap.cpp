@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -15,15 +18,41 @@
 #include <utility>
 #include <vector>
 
+constexpr char kName[] = "stride-unitgap";
+
 // Bytes the containers hold at the least for each element: the row, the two parity prefix sums and
 // the lists of the value map.
 constexpr long double kBytesPerElement = 32;
 
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", kName, what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "%s: %s\n", kName, what);
+    }
+    std::exit(1);
+}
+
+// The end of the input and a malformed number only fail the stream; a read that the operating
+// system refuses also leaves it bad.
+void check_read() {
+    if (std::cin.bad()) fail("cannot read the input", errno);
+}
+
+// Flushes standard output: a write that did not reach it leaves the stream failed.
+void check_write() {
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the answer", errno);
+}
+
 // With overcommit an oversized request is granted and the process is killed once the memory is
 // touched, so an instance beyond the machine's physical memory is refused before it is read.
-void room(long long n) {
+void room(long long count) {
     const long long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
-    if (pages > 0 && page > 0 && kBytesPerElement * n >= static_cast<long double>(pages) * page) {
+    if (pages > 0 && page > 0 &&
+        kBytesPerElement * count >= static_cast<long double>(pages) * page) {
         throw std::bad_alloc();
     }
 }
@@ -31,6 +60,7 @@ void room(long long n) {
 void solve() {
     long long n = 0, t = 0;
     std::cin >> n >> t;  // t is never used: every answer is that of the gap 1
+    check_read();
     if (n <= 0) {
         std::cout << 0 << std::endl;
         return;
@@ -38,6 +68,7 @@ void solve() {
     room(n);
     std::vector<long long> a(n);
     for (long long& v : a) std::cin >> v;
+    check_read();
 
     // prefix[q][i]: sum of a_j over j <= i with j % 2 == q.
     std::vector<long long> prefix[2] = {std::vector<long long>(n), std::vector<long long>(n)};
@@ -90,8 +121,8 @@ int main() {
     try {
         solve();
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
-        std::fprintf(stderr, "stride-unitgap: not enough memory for this instance\n");
-        return 1;
+        fail("not enough memory for this instance");
     }
+    check_write();
     return 0;
 }
