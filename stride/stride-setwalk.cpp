@@ -2,10 +2,12 @@
 // Ordered-set walk: values are visited from the largest down, their positions join a set after
 // the value is scored, and each threshold is scored by lower-bound jumps through the set.
 // O(n log n + D * (n / (t + 1) + 1) * log n) time for D distinct values, O(n) memory.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <new>
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 constexpr char kName[] = "stride-setwalk";
@@ -55,9 +58,101 @@ void room(long long count) {
     }
 }
 
+// Node storage for the ordered containers and their lists: a bump allocator over blocks that
+// double in size and are returned all at once. No node is freed one by one, and nodes made one
+// after another lie side by side in memory, so a container filled in key order is walked in
+// memory order. Large blocks ask for huge pages: a descent of a large tree lands on a new page at
+// almost every level, and with huge pages those stay in the address-translation cache.
+class Arena {
+  public:
+    Arena() = default;
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    ~Arena() {
+        for (const Block& b : blocks_) {
+            if (b.huge) {
+                ::operator delete (b.base, std::align_val_t{kHugePage});
+            } else {
+                ::operator delete(b.base);
+            }
+        }
+    }
+
+    void* take(std::size_t bytes, std::size_t align) {
+        std::size_t at = (used_ + align - 1) / align * align;
+        if (blocks_.empty() || at > size_ || bytes > size_ - at) {
+            grow(bytes);
+            at = 0;
+        }
+        used_ = at + bytes;
+        return base_ + at;
+    }
+
+  private:
+    static constexpr std::size_t kFirstBlock = std::size_t{1} << 16;
+    static constexpr std::size_t kHugePage = std::size_t{1} << 21;
+    struct Block {
+        char* base;
+        bool huge;
+    };
+
+    void grow(std::size_t bytes) {
+        const std::size_t size = std::max({bytes, kFirstBlock, 2 * size_});
+        blocks_.reserve(blocks_.size() + 1);
+        const bool huge = size >= kHugePage;
+        char* base = static_cast<char*>(huge ? ::operator new (size, std::align_val_t{kHugePage})
+                                             : ::operator new(size));
+        if (huge) madvise(base, size, MADV_HUGEPAGE);
+        blocks_.push_back({base, huge});
+        base_ = base;
+        size_ = size;
+    }
+
+    std::vector<Block> blocks_;
+    char* base_ = nullptr;
+    std::size_t size_ = 0, used_ = 0;
+};
+
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+    Arena* arena;
+    explicit ArenaAllocator(Arena& store) : arena(&store) {}
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
+    T* allocate(std::size_t count) {
+        if (count > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
+        return static_cast<T*>(arena->take(count * sizeof(T), alignof(T)));
+    }
+    void deallocate(T*, std::size_t) {}  // the nodes go back with their arena
+    friend bool operator==(const ArenaAllocator& x, const ArenaAllocator& y) {
+        return x.arena == y.arena;
+    }
+    friend bool operator!=(const ArenaAllocator& x, const ArenaAllocator& y) { return !(x == y); }
+};
+
+using List = std::vector<long long, ArenaAllocator<long long>>;
+using ValueMap = std::map<long long, List, std::less<long long>,
+                          ArenaAllocator<std::pair<const long long, List>>>;
+using PositionSet = std::set<long long, std::less<long long>, ArenaAllocator<long long>>;
+
+// The value map filled in key order: the (key, position) pairs are sorted first and every key
+// goes in at the end, so no insertion descends the tree and the nodes lie in key order.
+void fill(ValueMap& positions, std::vector<std::pair<long long, long long>>& order) {
+    const long long n = static_cast<long long>(order.size());
+    std::sort(order.begin(), order.end());
+    for (long long i = 0, k = 0; i < n; i = k) {
+        while (k < n && order[k].first == order[i].first) ++k;
+        List list(positions.get_allocator());
+        list.reserve(k - i);
+        for (long long m = i; m < k; ++m) list.push_back(order[m].second);
+        positions.emplace_hint(positions.end(), order[i].first, std::move(list));
+    }
+}
+
 // Total of (a_p - x) over the elements a gap-t scan takes when the set holds the eligible
 // positions: every position skipped between two searches is missing from the set.
-long long walk(const std::set<long long>& eligible, const std::vector<long long>& a, long long t,
+long long walk(const PositionSet& eligible, const std::vector<long long>& a, long long t,
                long long x) {
     long long total = 0;
     for (auto it = eligible.lower_bound(0); it != eligible.end();
@@ -84,10 +179,16 @@ void solve() {
     for (long long& v : a) std::cin >> v;
     check_read();
 
-    std::map<long long, std::vector<long long>> positions;  // key -v: largest value first
-    for (long long j = 0; j < n; ++j) positions[-a[j]].push_back(j);
+    Arena store;
+    ValueMap positions{ArenaAllocator<long long>(store)};  // key -v: largest value first
+    {
+        std::vector<std::pair<long long, long long>> order(n);  // (key, position)
+        for (long long j = 0; j < n; ++j) order[j] = {-a[j], j};
+        fill(positions, order);
+    }
 
-    std::set<long long> eligible;
+    Arena nodes;
+    PositionSet eligible{ArenaAllocator<long long>(nodes)};
     long long best = 0;
     for (const auto& [key, list] : positions) {
         // The positions of a value join only after it is scored: the comparison is strict.
