@@ -187,7 +187,7 @@ void solve() {
         fill(positions, order);
     }
 
-    Arena nodes;
+    Arena nodes;  // the set is filled in position order, so its nodes lie in that order
     PositionSet eligible{ArenaAllocator<long long>(nodes)};
     long long rem = 0;
     for (long long j = 0; j < n; ++j) {
