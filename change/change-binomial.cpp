@@ -5,14 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
+constexpr char kName[] = "change-binomial";
 constexpr int kMod = 1000000007;
 
 // Inverse of a modulo b, for 1 <= a < b coprime.
@@ -22,9 +25,27 @@ int rev(int a, int b) {
     return static_cast<int>(b - static_cast<long long>(b) * c / a);
 }
 
-void fail(const char* what) {
-    std::fprintf(stderr, "change-binomial: %s\n", what);
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", kName, what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "%s: %s\n", kName, what);
+    }
     std::exit(1);
+}
+
+// The end of the input and a malformed number only fail the stream; a read that the operating
+// system refuses also leaves it bad.
+void check_read() {
+    if (std::cin.bad()) fail("cannot read the input", errno);
+}
+
+// Flushes standard output: a write that did not reach it leaves the stream failed.
+void check_write() {
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the answer", errno);
 }
 
 // With overcommit an oversized table is granted and the process is killed once the zeros are
@@ -39,6 +60,7 @@ void room(unsigned long long bytes) {
 void solve() {
     int A = 0, n = 0, q = 0;
     std::cin >> A >> n >> q;
+    check_read();
     if (A <= 0) fail("the common multiple A must be positive");
     if (n < 0) fail("the number of values n must not be negative");
     if (n > kMod) fail("the number of values n must not exceed 1000000007");
@@ -49,6 +71,7 @@ void solve() {
     for (int i = 0; i < n; ++i) {
         int v = 0;
         std::cin >> v;
+        check_read();
         if (v <= 0) fail("every value must be positive");
         values.push_back(v);
     }
@@ -79,7 +102,9 @@ void solve() {
 
     for (int k = 0; k < q; ++k) {
         long long m = 0;
-        if (!(std::cin >> m)) break;
+        std::cin >> m;
+        check_read();
+        if (!std::cin) break;
         long long acc = 0;
         // A negative amount cannot be paid (its residue would index before the table): 0 ways.
         for (long long r = m % A; m >= 0 && r < size && r <= m; r += A) {
@@ -101,8 +126,8 @@ int main() {
     try {
         solve();
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
-        std::fprintf(stderr, "change-binomial: not enough memory for this instance\n");
-        return 1;
+        fail("not enough memory for this instance");
     }
+    check_write();
     return 0;
 }
