@@ -4,6 +4,7 @@
 // O(2^n * n + k^3 * log m) per amount, O(k^2 * log m) memory.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -17,6 +18,8 @@
 constexpr char kName[] = "change-matrix";
 constexpr int kMod = 1000000007;
 constexpr int kMostValues = 10;
+// Products summed in 64 bits between two reductions in a matrix product.
+constexpr int kTerms = 16;
 
 class Matrix {
   public:
@@ -27,13 +30,27 @@ class Matrix {
 Matrix operator*(Matrix const& X, Matrix const& Y) {
     const int k = static_cast<int>(X.a.size());
     Matrix C(k);
+    // Row i of C gathers X(i, t) times row t of Y in 64-bit sums, reduced every kTerms terms
+    // instead of after each: entries lie below 1000000007 + 1024 (the coefficients gain at most
+    // one per subset), so kTerms products and a residue stay below 2^64. The loop over j has no
+    // reduction in it, and the compiler vectorises it.
+    std::vector<unsigned long long> sum(k);
     for (int i = 0; i < k; ++i) {
-        for (int t = 0; t < k; ++t) {
-            for (int j = 0; j < k; ++j) {
-                C.a[i][j] = static_cast<int>(
-                    (C.a[i][j] + static_cast<long long>(X.a[i][t]) * Y.a[t][j]) % kMod);
+        std::fill(sum.begin(), sum.end(), 0);
+        const int* const x = X.a[i].data();
+        for (int low = 0; low < k; low += kTerms) {
+            const int high = std::min(k, low + kTerms);
+            for (int t = low; t < high; ++t) {
+                const unsigned xt = static_cast<unsigned>(x[t]);
+                const int* const y = Y.a[t].data();
+                for (int j = 0; j < k; ++j) {
+                    sum[j] += static_cast<unsigned long long>(xt) * static_cast<unsigned>(y[j]);
+                }
             }
+            for (int j = 0; j < k; ++j) sum[j] %= kMod;
         }
+        int* const c = C.a[i].data();
+        for (int j = 0; j < k; ++j) c[j] = static_cast<int>(sum[j]);
     }
     return C;
 }
