@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -86,9 +87,9 @@ unsigned long long products(const int* Q, long long A, int n, long long r, long 
 
 // The products for 1 ... kChains residues at once.
 using Products = unsigned long long (*)(const int*, long long, int, long long, long long);
-constexpr Products kProducts[kChains + 1] = {nullptr,     products<1>, products<2>,
-                                             products<3>, products<4>, products<5>,
-                                             products<6>, products<7>, products<8>};
+constexpr Products kProducts[] = {nullptr,     products<1>, products<2>, products<3>, products<4>,
+                                  products<5>, products<6>, products<7>, products<8>};
+static_assert(std::size(kProducts) == kChains + 1, "one entry for each count of chains");
 
 // Sum over the residues r = m mod A, r + A, ... up to the end of the table of A * n + 1 entries
 // and up to m, of Q[r] * (u + 1) ... (u + n - 1) with u = (m - r) / A, for an amount m >= 0,
