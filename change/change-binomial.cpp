@@ -5,15 +5,24 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
+constexpr char kName[] = "change-binomial";
 constexpr int kMod = 1000000007;
+// Entries of the next table filled together while Q is built: 8 KiB, well inside the
+// first-level cache.
+constexpr int kBlock = 2048;
+// Residues of an amount whose binomial products are computed side by side.
+constexpr int kChains = 8;
 
 // Inverse of a modulo b, for 1 <= a < b coprime.
 int rev(int a, int b) {
@@ -22,9 +31,27 @@ int rev(int a, int b) {
     return static_cast<int>(b - static_cast<long long>(b) * c / a);
 }
 
-void fail(const char* what) {
-    std::fprintf(stderr, "change-binomial: %s\n", what);
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", kName, what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "%s: %s\n", kName, what);
+    }
     std::exit(1);
+}
+
+// The end of the input and a malformed number only fail the stream; a read that the operating
+// system refuses also leaves it bad.
+void check_read() {
+    if (std::cin.bad()) fail("cannot read the input", errno);
+}
+
+// Flushes standard output: a write that did not reach it leaves the stream failed.
+void check_write() {
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the answer", errno);
 }
 
 // With overcommit an oversized table is granted and the process is killed once the zeros are
@@ -36,9 +63,60 @@ void room(unsigned long long bytes) {
     }
 }
 
+// Q[r] * (u + 1) ... (u + n - 1) modulo 1000000007 for `chains` residues at once: each
+// product is a chain of dependent multiplications, and side by side their latencies overlap.
+// u is taken mod 1000000007, so that no factor leaves 64 bits for amounts near 2^63 - 1.
+template <int chains>
+unsigned long long products(const int* Q, long long A, int n, long long r, long long u) {
+    unsigned long long t[chains];
+    for (int c = 0; c < chains; ++c) t[c] = static_cast<unsigned long long>(Q[r + c * A]);
+    // Chain c, whose u is one less than chain c - 1's, takes (u - c + j) mod 1000000007 at
+    // step j: one running residue of u + j serves them all.
+    long long base = u % kMod;
+    for (int j = 1; j < n; ++j) {
+        base = base + 1 == kMod ? 0 : base + 1;
+        for (int c = 0; c < chains; ++c) {
+            const long long factor = base - c < 0 ? base - c + kMod : base - c;
+            t[c] = t[c] * static_cast<unsigned long long>(factor) % kMod;
+        }
+    }
+    unsigned long long sum = 0;
+    for (int c = 0; c < chains; ++c) sum += t[c];
+    return sum % kMod;
+}
+
+// The products for 1 ... kChains residues at once.
+using Products = unsigned long long (*)(const int*, long long, int, long long, long long);
+constexpr Products kProducts[] = {nullptr,     products<1>, products<2>, products<3>, products<4>,
+                                  products<5>, products<6>, products<7>, products<8>};
+static_assert(std::size(kProducts) == kChains + 1, "one entry for each count of chains");
+
+// Sum over the residues r = m mod A, r + A, ... up to the end of the table of A * n + 1 entries
+// and up to m, of Q[r] * (u + 1) ... (u + n - 1) with u = (m - r) / A, for an amount m >= 0,
+// modulo 1000000007.
+unsigned long long ways(const std::vector<int>& Q, int A, int n, long long m) {
+    const long long r = m % A, u = m / A;  // (m - r) / A falls by one from one residue to the next
+    // r + c * A < A * n + 1 holds for c <= n when r = 0 and for c < n otherwise; r + c * A <= m
+    // for c <= u (u + 1 would overflow for m = 2^63 - 1 and A = 1).
+    const long long most = r == 0 ? n + 1LL : n;
+    long long left = u < most ? u + 1 : most;
+    // Residues shared out evenly among the fewest runs of at most kChains: a short last run
+    // would wait on the latency of its chain alone.
+    const long long runs = (left + kChains - 1) / kChains;
+    unsigned long long acc = 0;
+    for (long long c = 0, run = 0; left > 0; ++run) {
+        const int chains = static_cast<int>((left + (runs - run) - 1) / (runs - run));
+        acc = (acc + kProducts[chains](Q.data(), A, n, r + c * A, u - c)) % kMod;
+        c += chains;
+        left -= chains;
+    }
+    return acc;
+}
+
 void solve() {
     int A = 0, n = 0, q = 0;
     std::cin >> A >> n >> q;
+    check_read();
     if (A <= 0) fail("the common multiple A must be positive");
     if (n < 0) fail("the number of values n must not be negative");
     if (n > kMod) fail("the number of values n must not exceed 1000000007");
@@ -49,6 +127,7 @@ void solve() {
     for (int i = 0; i < n; ++i) {
         int v = 0;
         std::cin >> v;
+        check_read();
         if (v <= 0) fail("every value must be positive");
         values.push_back(v);
     }
@@ -58,11 +137,20 @@ void solve() {
     std::vector<int> cur(size, 0), next(size, 0);
     cur[0] = 1;
     for (const int v : values) {
-        std::fill(next.begin(), next.end(), 0);
-        for (int i = 0; i < size; ++i) {
-            for (long long s = 0; s <= i && s <= A - 1; s += v) {
-                next[i] += cur[i - s];
-                if (next[i] >= kMod) next[i] -= kMod;
+        // Block by block, shift by shift: a block of the next table stays in the first-level
+        // cache while each shift s adds its stretch of the current table, in a loop without
+        // branches that the compiler vectorises. Each entry still gets the same terms.
+        for (int low = 0; low < size; low += std::min(kBlock, size - low)) {
+            const int high = low + std::min(kBlock, size - low);
+            std::fill(next.begin() + low, next.begin() + high, 0);
+            for (long long s = 0; s < high && s <= A - 1; s += v) {
+                const int from = static_cast<int>(std::max<long long>(low, s));
+                int* const to = next.data() + from;
+                const int* const add = cur.data() + (from - s);
+                for (int i = 0; i < high - from; ++i) {
+                    const int sum = to[i] + add[i];  // two residues stay below 2^31
+                    to[i] = sum >= kMod ? sum - kMod : sum;
+                }
             }
         }
         cur.swap(next);
@@ -79,18 +167,10 @@ void solve() {
 
     for (int k = 0; k < q; ++k) {
         long long m = 0;
-        if (!(std::cin >> m)) break;
-        long long acc = 0;
-        // A negative amount cannot be paid (its residue would index before the table): 0 ways.
-        for (long long r = m % A; m >= 0 && r < size && r <= m; r += A) {
-            // (u + 1) ... (u + n - 1) taken from u mod 1000000007, so that no factor leaves
-            // 64 bits for amounts near 2^63 - 1.
-            const long long u = (m - r) / A % kMod;
-            long long t = cur[r];
-            for (int j = 1; j < n; ++j) t = t * ((u + j) % kMod) % kMod;
-            acc += t;
-            if (acc >= kMod) acc -= kMod;
-        }
+        std::cin >> m;
+        check_read();
+        if (!std::cin) break;
+        const unsigned long long acc = m < 0 ? 0 : ways(cur, A, n, m);
         std::cout << acc * invD % kMod << '\n';
     }
 }
@@ -101,8 +181,8 @@ int main() {
     try {
         solve();
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
-        std::fprintf(stderr, "change-binomial: not enough memory for this instance\n");
-        return 1;
+        fail("not enough memory for this instance");
     }
+    check_write();
     return 0;
 }

@@ -4,16 +4,22 @@
 // O(2^n * n + k^3 * log m) per amount, O(k^2 * log m) memory.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
+constexpr char kName[] = "change-matrix";
 constexpr int kMod = 1000000007;
 constexpr int kMostValues = 10;
+// Products summed in 64 bits between two reductions in a matrix product.
+constexpr int kTerms = 16;
 
 class Matrix {
   public:
@@ -24,13 +30,27 @@ class Matrix {
 Matrix operator*(Matrix const& X, Matrix const& Y) {
     const int k = static_cast<int>(X.a.size());
     Matrix C(k);
+    // Row i of C gathers X(i, t) times row t of Y in 64-bit sums, reduced every kTerms terms
+    // instead of after each: entries lie below 1000000007 + 1024 (the coefficients gain at most
+    // one per subset), so kTerms products and a residue stay below 2^64. The loop over j has no
+    // reduction in it, and the compiler vectorises it.
+    std::vector<unsigned long long> sum(k);
     for (int i = 0; i < k; ++i) {
-        for (int t = 0; t < k; ++t) {
-            for (int j = 0; j < k; ++j) {
-                C.a[i][j] = static_cast<int>(
-                    (C.a[i][j] + static_cast<long long>(X.a[i][t]) * Y.a[t][j]) % kMod);
+        std::fill(sum.begin(), sum.end(), 0);
+        const int* const x = X.a[i].data();
+        for (int low = 0; low < k; low += kTerms) {
+            const int high = std::min(k, low + kTerms);
+            for (int t = low; t < high; ++t) {
+                const unsigned xt = static_cast<unsigned>(x[t]);
+                const int* const y = Y.a[t].data();
+                for (int j = 0; j < k; ++j) {
+                    sum[j] += static_cast<unsigned long long>(xt) * static_cast<unsigned>(y[j]);
+                }
             }
+            for (int j = 0; j < k; ++j) sum[j] %= kMod;
         }
+        int* const c = C.a[i].data();
+        for (int j = 0; j < k; ++j) c[j] = static_cast<int>(sum[j]);
     }
     return C;
 }
@@ -54,9 +74,27 @@ long long alive(long long a) {
     return halvings + 3;
 }
 
-void fail(const char* what) {
-    std::fprintf(stderr, "change-matrix: %s\n", what);
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", kName, what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "%s: %s\n", kName, what);
+    }
     std::exit(1);
+}
+
+// The end of the input and a malformed number only fail the stream; a read that the operating
+// system refuses also leaves it bad.
+void check_read() {
+    if (std::cin.bad()) fail("cannot read the input", errno);
+}
+
+// Flushes standard output: a write that did not reach it leaves the stream failed.
+void check_write() {
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the answer", errno);
 }
 
 // With overcommit an oversized matrix is granted and the process is killed once the zeros are
@@ -72,10 +110,12 @@ void room(long long k, long long count) {
 void solve() {
     int A = 0, n = 0, q = 0;
     std::cin >> A >> n >> q;
+    check_read();
     std::vector<int> values;
     for (int i = 0; i < n; ++i) {
         int v = 0;
         std::cin >> v;
+        check_read();
         if (n <= kMostValues) {
             values.push_back(v);
         } else if (!std::cin) {
@@ -118,7 +158,9 @@ void solve() {
 
     for (int j = 0; j < q; ++j) {
         long long m = 0;
-        if (!(std::cin >> m)) break;
+        std::cin >> m;
+        check_read();
+        if (!std::cin) break;
         // No way pays a negative amount, one way (no coins) pays 0; binpow needs m >= 1.
         if (m <= 0) {
             std::cout << (m == 0 ? 1 : 0) << '\n';
@@ -135,8 +177,8 @@ int main() {
     try {
         solve();
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
-        std::fprintf(stderr, "change-matrix: not enough memory for this instance\n");
-        return 1;
+        fail("not enough memory for this instance");
     }
+    check_write();
     return 0;
 }
