@@ -3,7 +3,10 @@
 // leave the level-1 stock negative.
 // One pass per case: O(n) time and memory.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <vector>
@@ -11,6 +14,31 @@
 // The stocks are sums of 64-bit amounts and a withdrawal of 2^63 has no 64-bit magnitude, so
 // they are kept in 128 bits: every rule is then applied exactly, without overflow.
 using Stock = __int128;
+
+constexpr char kName[] = "levels-tally";
+
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", kName, what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "%s: %s\n", kName, what);
+    }
+    std::exit(1);
+}
+
+// The end of the input and a malformed number only fail the stream; a read that the operating
+// system refuses also leaves it bad.
+void check_read() {
+    if (std::cin.bad()) fail("cannot read the input", errno);
+}
+
+// Flushes standard output: a write that did not reach it leaves the stream failed.
+void check_write() {
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the answer", errno);
+}
 
 // Reads up to n numbers into values, replacing its contents. Once the input has ended every
 // further number reads as 0, and an entry whose amount reads as 0 does nothing, so the missing
@@ -20,6 +48,7 @@ void load(long long n, std::vector<long long>& values) {
     for (long long i = 0; i < n; ++i) {
         long long v = 0;
         std::cin >> v;
+        check_read();
         values.push_back(v);
         if (!std::cin) break;
     }
@@ -56,10 +85,12 @@ bool process(const std::vector<long long>& t, const std::vector<long long>& x) {
 bool solve(std::vector<long long>& t, std::vector<long long>& x) {
     long long n = 0;
     std::cin >> n;
+    check_read();
     if (!std::cin) return false;
     load(n, t);
     load(n, x);
     std::cout << (process(t, x) ? "Yes" : "No") << std::endl;
+    check_write();
     return true;
 }
 
@@ -69,6 +100,7 @@ int main() {
     try {
         long long T = 0;
         std::cin >> T;
+        check_read();
         // The levels and amounts of one case; kept from case to case, since clearing keeps the
         // capacity, so that many small cases allocate nothing after the first.
         std::vector<long long> t, x;
@@ -78,8 +110,8 @@ int main() {
             if (!solve(t, x)) break;
         }
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
-        std::fprintf(stderr, "levels-tally: not enough memory for this instance\n");
-        return 1;
+        fail("not enough memory for this instance");
     }
+    check_write();
     return 0;
 }

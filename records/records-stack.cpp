@@ -2,22 +2,50 @@
 // Offline: queries are grouped by start, then one right-to-left pass keeps the records of the
 // current suffix on a monotonic stack above a sentinel.
 // O(n + m) time and memory.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <vector>
 
+constexpr char kName[] = "records-stack";
 constexpr int kSentinel = 1000000000;
+
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", kName, what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "%s: %s\n", kName, what);
+    }
+    std::exit(1);
+}
+
+// The end of the input and a malformed number only fail the stream; a read that the operating
+// system refuses also leaves it bad.
+void check_read() {
+    if (std::cin.bad()) fail("cannot read the input", errno);
+}
+
+// Flushes standard output: a write that did not reach it leaves the stream failed.
+void check_write() {
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the answer", errno);
+}
 
 void solve() {
     int n = 0, m = 0;
     std::cin >> n >> m;
+    check_read();
     if (n < 0) n = 0;
     std::vector<int> a;
     for (int i = 0; i < n; ++i) {
         int v = 0;
         std::cin >> v;
+        check_read();
         a.push_back(v);
         // Once the input has ended no query follows, so there is nothing to answer.
         if (!std::cin) return;
@@ -27,11 +55,12 @@ void solve() {
     for (int i = 0; i < m; ++i) {
         int x = 0, y = 0;
         std::cin >> x;
+        check_read();
         if (!std::cin) break;
         std::cin >> y;
+        check_read();
         if (x < 1 || x > n) {
-            std::fprintf(stderr, "records-stack: the query start x must lie in 1 .. n\n");
-            std::exit(1);
+            fail("the query start x must lie in 1 .. n");
         }
         start.push_back(x - 1);
     }
@@ -69,8 +98,8 @@ int main() {
     try {
         solve();
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
-        std::fprintf(stderr, "records-stack: not enough memory for this instance\n");
-        return 1;
+        fail("not enough memory for this instance");
     }
+    check_write();
     return 0;
 }
