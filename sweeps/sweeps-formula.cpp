@@ -1,13 +1,14 @@
 // Marked positions after k increasing sweeps from position l, by a closed formula that never
 // looks at the values: min(n - l + 1, k), the range length capped by the number of sweeps.
-// O(1) per query after reading the array; O(n) memory.
+// O(1) per query after reading the array; O(1) memory: the values are read and not kept.
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
-#include <vector>
+#include <string_view>
 
 constexpr char kName[] = "sweeps-formula";
 
@@ -34,18 +35,26 @@ void check_write() {
     if (!std::cout) fail("cannot write the answer", errno);
 }
 
+// Writes v and a newline character with one insertion of the finished line: the stream's own
+// number formatting costs several times as much as the insertion.
+void put_line(long long v) {
+    char line[24];  // 20 characters of the longest value and the newline character
+    char* const end = std::to_chars(line, line + sizeof line - 1, v).ptr;
+    *end = '\n';
+    std::cout << std::string_view(line, static_cast<size_t>(end + 1 - line));
+}
+
 void solve() {
     int n = 0, q = 0;
     std::cin >> n >> q;
     check_read();
     if (n < 0) n = 0;
-    // Read only so that the queries are read from the right place.
-    std::vector<int> a;
+    // The values are read only so that the queries are read from the right place; no answer
+    // looks at them, so none is kept.
     for (int i = 0; i < n; ++i) {
         int v = 0;
         std::cin >> v;
         check_read();
-        a.push_back(v);
         // Once the input has ended no query follows, so there is nothing to answer.
         if (!std::cin) return;
     }
@@ -61,7 +70,7 @@ void solve() {
         const long long c = static_cast<long long>(n) - l + 1;
         long long d = c - k;
         if (d < 0) d = 0;
-        std::cout << c - d << '\n';
+        put_line(c - d);
     }
 }
 
