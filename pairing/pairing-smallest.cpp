@@ -2,19 +2,67 @@
 // (type code 1) of strictly smaller value; "NO", or "YES" and the pairs made.
 // Ordered pool by (value, position); an element that finds a smaller value takes the smallest
 // pooled entry, the earliest among equals. O(n log n) time, O(n) memory.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+constexpr char kName[] = "pairing-smallest";
+
+// Bytes the containers hold at the least for each element: its value, then either its node in
+// the pool or its entry in the pairing.
+constexpr long double kBytesPerElement = 24;
+
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", kName, what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "%s: %s\n", kName, what);
+    }
+    std::exit(1);
+}
+
+// The end of the input and a malformed number only fail the stream; a read that the operating
+// system refuses also leaves it bad.
+void check_read() {
+    if (std::cin.bad()) fail("cannot read the input", errno);
+}
+
+// Flushes standard output: a write that did not reach it leaves the stream failed.
+void check_write() {
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the answer", errno);
+}
+
+// With overcommit an oversized request is granted and the process is killed once the memory is
+// touched, so an instance beyond the machine's physical memory is refused before it is read.
+void room(long long count) {
+    const long long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && page > 0 &&
+        kBytesPerElement * count >= static_cast<long double>(pages) * page) {
+        throw std::bad_alloc();
+    }
+}
+
 void solve() {
     long long n = 0;
     std::cin >> n;
+    check_read();
     if (n < 0) n = 0;  // a negative count holds no elements
+    room(n);
     std::vector<long long> a(n);
     for (long long& v : a) std::cin >> v;
+    check_read();
 
     std::set<std::pair<long long, long long>> pool;        // (value, 0-based position)
     std::vector<std::pair<long long, long long>> pairing;  // (partner, own), both 1-based
@@ -22,6 +70,7 @@ void solve() {
         // Read just before the element is processed, so that "NO" needs no later input.
         long long t = 0;
         std::cin >> t;
+        check_read();
         if (t == 1) {
             pool.insert({a[j - 1], j - 1});
             continue;
@@ -29,6 +78,7 @@ void solve() {
         const auto place = pool.lower_bound({a[j - 1], 0});
         if (place == pool.begin()) {
             std::cout << "NO" << std::endl;
+            check_write();
             return;
         }
         // Some entry lies below a_j, so the first entry of the pool does too.
@@ -37,7 +87,11 @@ void solve() {
         pool.erase(partner);
     }
     std::cout << "YES" << std::endl;
-    for (const auto& [i, j] : pairing) std::cout << i << ' ' << j << std::endl;
+    check_write();
+    for (const auto& [i, j] : pairing) {
+        std::cout << i << ' ' << j << std::endl;
+        check_write();
+    }
 }
 
 int main() {
@@ -46,8 +100,8 @@ int main() {
     try {
         solve();
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
-        std::fprintf(stderr, "pairing-smallest: not enough memory for this instance\n");
-        return 1;
+        fail("not enough memory for this instance");
     }
+    check_write();
     return 0;
 }

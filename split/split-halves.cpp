@@ -2,32 +2,75 @@
 // floor(n/2)! * ceil(n/2)! modulo 1000000007, a count that depends on n alone.
 // Sort of the 2n values, then one pass for S and one for the two factorials.
 // O(n log n) time, 4n 32-bit integers of memory.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
+constexpr char kName[] = "split-halves";
 constexpr long long kModulus = 1000000007;
 constexpr int kMaxN = 1073741823;  // largest n for which 2n fits in 32 bits
+
+// Bytes the containers hold for each element: its values in a and b, and both in c.
+constexpr long double kBytesPerElement = 16;
+
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", kName, what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "%s: %s\n", kName, what);
+    }
+    std::exit(1);
+}
+
+// The end of the input and a malformed number only fail the stream; a read that the operating
+// system refuses also leaves it bad.
+void check_read() {
+    if (std::cin.bad()) fail("cannot read the input", errno);
+}
+
+// Flushes standard output: a write that did not reach it leaves the stream failed.
+void check_write() {
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the answer", errno);
+}
+
+// With overcommit an oversized request is granted and the process is killed once the memory is
+// touched, so an instance beyond the machine's physical memory is refused before it is read.
+void room(long long count) {
+    const long long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && page > 0 &&
+        kBytesPerElement * count >= static_cast<long double>(pages) * page) {
+        throw std::bad_alloc();
+    }
+}
 
 void solve() {
     int n = 0;
     std::cin >> n;
+    check_read();
     if (n <= 0) {  // no values to read or index, and no container of negative size
         std::cout << 0 << ' ' << 1 << '\n';
         return;
     }
     if (n > kMaxN) {
-        std::fprintf(stderr, "split-halves: n must be at most %d, so that 2n fits in 32 bits\n",
-                     kMaxN);
-        std::exit(1);
+        fail("n must be at most 1073741823, so that 2n fits in 32 bits");
     }
+    room(n);
     const size_t count = static_cast<size_t>(n);
     std::vector<int> a(count), b(count), c(2 * count);
     for (int& v : a) std::cin >> v;
     for (int& v : b) std::cin >> v;
+    check_read();
 
     std::copy(a.begin(), a.end(), c.begin());
     std::copy(b.begin(), b.end(), c.begin() + n);
@@ -53,8 +96,8 @@ int main() {
     try {
         solve();
     } catch (const std::exception&) {  // only allocations throw: bad_alloc or length_error
-        std::fprintf(stderr, "split-halves: not enough memory for this instance\n");
-        return 1;
+        fail("not enough memory for this instance");
     }
+    check_write();
     return 0;
 }
