@@ -50,6 +50,9 @@ int main() {
             std::cin >> v;
             check_read();
             if (v < 0) fail("no value may be negative");
+            // Once a read has failed every later one fails too: the missing values read as 0
+            // and no amount can follow, so nothing is printed, whatever n says.
+            if (!std::cin) return 0;
             values.push_back(v);
         }
         // The amounts present in the input form the list, even when fewer than q are there.
