@@ -41,10 +41,15 @@ Row row(const std::string& program, const Strings& amounts, bool many_amounts, F
 std::vector<Row> change_rows() {
     const Strings amounts = {"0", "-1", kMin64, kMax64, kMax32, kPast32, "1000000000000000000"};
     const Strings table_amounts = {"0", "-1", kMin64, kMax64, kMax32, kPast32, "50000001"};
+    Row table = row("change-table", table_amounts, false, every(residue));
+    // The table solver reads all n values, the missing ones too: 10^9 and more of them take it
+    // tens of seconds and gigabytes.
+    table.costly_examples = {"the-number-of-values-n-must-not-exceed-100000000",
+                             "too-many-values-missing"};
     return {
         row("change-binomial", amounts, true, every(residue)),
         row("change-matrix", amounts, true, matrix_answers),
-        row("change-table", table_amounts, false, every(residue)),
+        table,
     };
 }
 

@@ -185,8 +185,14 @@ Strings written_inputs(const Row& row) {
 Examples load_examples(const Row& row) {
     Examples ex;
     for (const auto& [slot, set] : row.sets) ex.allowed[slot].insert(set.begin(), set.end());
-    for (const fs::path& file : inputs_in(fs::path(SUITE_SOURCE_DIR) / "examples" / row.task)) {
+    const fs::path dir = fs::path(SUITE_SOURCE_DIR) / "examples" / row.task;
+    for (const std::string& name : row.costly_examples)
+        if (!fs::exists(dir / (name + ".in")))
+            throw std::runtime_error("no example " + (dir / (name + ".in")).string());
+    for (const fs::path& file : inputs_in(dir)) {
         ex.tokens.push_back(tokens_of(file_text(file)));
+        const Strings& costly = row.costly_examples;
+        if (std::find(costly.begin(), costly.end(), file.stem().string()) != costly.end()) continue;
         Numbers numbers;
         const std::string slots = slots_of(row, ex.tokens.back(), numbers);
         for (size_t i = 0; i < slots.size(); ++i) ex.allowed[slots[i]].insert(ex.tokens.back()[i]);

@@ -47,6 +47,9 @@ struct Row {
     int random_mutants = 300;      // mutants of two to four random edits each
     size_t most_mutants = 2000;    // an evenly spread choice when there are more
     bool junk = true;              // examples/hostile/*.in sent too
+    // Examples (examples/TASK/NAME.in, by NAME) whose numbers are beyond the program's stated
+    // cost: they are mutated, but their numbers widen no slot.
+    Strings costly_examples = {};
 };
 
 void PrintTo(const Row& row, std::ostream* out);

@@ -30,11 +30,17 @@ Row row(const std::string& program, bool large_k, Format format) {
             large_k ? kFormulaSmall : kSimulatorSmall};
 }
 
+// Examples with a k of 2^31 - 1, which the simulator answers cheaply only where the query
+// start is past the end or rejected; a mutant that moves the start in runs 2^31 - 1 sweeps.
+const Strings kLargeKExamples = {"extreme-start", "extreme-start-and-sweeps",
+                                 "negative-start-formula", "start-beyond-end"};
+
 }  // namespace
 
 std::vector<Row> sweeps_rows() {
-    return {row("sweeps-simulate", false, every(count)),
-            row("sweeps-formula", true, every(integer))};
+    Row simulate = row("sweeps-simulate", false, every(count));
+    simulate.costly_examples = kLargeKExamples;
+    return {simulate, row("sweeps-formula", true, every(integer))};
 }
 
 }  // namespace hostile
