@@ -30,10 +30,8 @@ std::map<char, Strings> sets(const Strings& amounts, bool many_amounts) {
 }
 
 Row row(const std::string& program, const Strings& amounts, bool many_amounts, Format format) {
-    return {program, "change",
-            format,  many_amounts ? Strings{"many-amounts"} : Strings{},
-            layout,  sets(amounts, many_amounts),
-            kSmall};
+    const Strings groups = many_amounts ? Strings{"many-amounts"} : Strings{};
+    return {program, "change", format, groups, layout, sets(amounts, many_amounts), kSmall};
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 
 constexpr char kBigCount[] = "1000000";
 constexpr char kBlocksBigCount[] = "300000";
+constexpr bool kWide = true;  // n read as a 64-bit number
+constexpr bool kNarrow = false;
 
 std::string layout(const Numbers& x) {
     return pad("nt", x.size(), 'v');
@@ -34,11 +36,9 @@ Row row(const std::string& program, bool wide, const std::string& big = kBigCoun
 }  // namespace
 
 std::vector<Row> stride_rows() {
-    return {
-        row("stride-blocks", true, kBlocksBigCount), row("stride-unionfind", false),
-        row("stride-unionfind-scan", false),         row("stride-setwalk", true),
-        row("stride-setwalk-pruned", true),          row("stride-unitgap", true),
-    };
+    return {row("stride-blocks", kWide, kBlocksBigCount), row("stride-unionfind", kNarrow),
+            row("stride-unionfind-scan", kNarrow),        row("stride-setwalk", kWide),
+            row("stride-setwalk-pruned", kWide),          row("stride-unitgap", kWide)};
 }
 
 }  // namespace hostile

@@ -30,10 +30,9 @@ Row row(const std::string& program, bool large_k, Format format) {
             large_k ? kFormulaSmall : kSimulatorSmall};
 }
 
-// Examples with a k of 2^31 - 1, which the simulator answers cheaply only where the query
-// start is past the end or rejected; a mutant that moves the start in runs 2^31 - 1 sweeps.
-const Strings kLargeKExamples = {"extreme-start", "extreme-start-and-sweeps",
-                                 "negative-start-formula", "start-beyond-end"};
+// Examples with a k of 2^31 - 1 that the simulator answers at once, its query start being
+// rejected or past the end; a mutant that moves the start in runs 2^31 - 1 sweeps.
+const Strings kLargeKExamples = {"negative-start-formula", "start-beyond-end"};
 
 }  // namespace
 
