@@ -70,7 +70,7 @@ Strings written_inputs(const Row& row);
 // The shipped examples of the row's task, read once.
 struct Examples {
     std::vector<Strings> tokens;                    // of every shipped example
-    std::map<char, std::set<std::string>> allowed;  // per slot: its set and the examples' numbers
+    std::map<char, std::set<std::string>> allowed;  // per slot: its set, the examples' numbers
 };
 Examples load_examples(const Row& row);
 
