@@ -1,0 +1,29 @@
+// Circular arrangement: a b k, read as 32 bits. Large counts of letters are kept out: a + b
+// letters of real size are built and written.
+#include "hostile/rows.h"
+
+namespace hostile {
+
+namespace {
+
+std::string layout(const Numbers& x) {
+    return pad("aak", x.size(), 'k');
+}
+
+Row row(const std::string& program, Format format) {
+    return {program,
+            "circle",
+            format,
+            {},
+            layout,
+            {{'a', {"0", "-1", kMin32, kMin64, "1", "1000000"}},
+             {'k', {"0", "-1", "1", "2", "3", kMin32, kMax32, kPast32}}}};
+}
+
+}  // namespace
+
+std::vector<Row> circle_rows() {
+    return {row("circle-blocks", circle), row("circle-constant", always_no)};
+}
+
+}  // namespace hostile

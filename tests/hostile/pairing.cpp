@@ -1,0 +1,32 @@
+// Smaller-value pairing: n, the values, then the type codes, read as 64 bits; values are only
+// compared, so any value may appear.
+#include "hostile/rows.h"
+
+namespace hostile {
+
+namespace {
+
+std::string layout(const Numbers& x) {
+    std::string s = pad("n", std::min<size_t>(x.size(), 1), 'n');
+    fill(s, 1, x.empty() ? 0 : x[0], 'v', x.size());
+    return pad(s, x.size(), 'c');
+}
+
+Row row(const std::string& program) {
+    return {program,
+            "pairing",
+            pairing,
+            {},
+            layout,
+            {{'n', {"0", "-1", kMin64, kMax64, kPast64, "1000000"}},
+             {'v', {"0", "-1", kMax32, kPast32, kMax64, kMin64, kPast64}},
+             {'c', {"0", "-1", "1", "2", kMax64, kMin64}}}};
+}
+
+}  // namespace
+
+std::vector<Row> pairing_rows() {
+    return {row("pairing-nearest"), row("pairing-smallest")};
+}
+
+}  // namespace hostile

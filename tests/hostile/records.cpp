@@ -1,0 +1,32 @@
+// Suffix record counting: n m, the values, then the queries x y, read as 32 bits; counts of
+// 2^31 - 1 are of real size and kept out.
+#include "hostile/rows.h"
+
+namespace hostile {
+
+namespace {
+
+std::string layout(const Numbers& x) {
+    return queries_layout(x, 'x', 'y');
+}
+
+Row row(const std::string& program) {
+    return {program,
+            "records",
+            every(count),
+            {},
+            layout,
+            {{'n', {"0", "-1", kMin32, kMin64, "1000000"}},
+             {'q', {"0", "-1", kMin32, "1000000"}},
+             {'v', {"0", "-1", kMax32, kPast32, kMin32, "1000000000", "1000000001"}},
+             {'x', {"0", "-1", "1", kMin32, kMax32, kPast32, kMax64}},
+             {'y', {"0", "-1", kMax32, kMin32, kMax64}}}};
+}
+
+}  // namespace
+
+std::vector<Row> records_rows() {
+    return {row("records-stack")};
+}
+
+}  // namespace hostile

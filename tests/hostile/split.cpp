@@ -1,0 +1,29 @@
+// Paired split: n, then both sequences, read as 32 bits. A count of 2^30 or more makes 2n leave
+// 32 bits; a count just below it asks for 2^31 numbers of real size and is kept out.
+#include "hostile/rows.h"
+
+namespace hostile {
+
+namespace {
+
+std::string layout(const Numbers& x) {
+    return pad("n", x.size(), 'v');
+}
+
+Row row(const std::string& program) {
+    return {program,
+            "split",
+            single(split_answer),
+            {},
+            layout,
+            {{'n', {"0", "-1", kMin32, kMin64, "1073741824", kMax32, kPast32, "1000000"}},
+             {'v', {"0", "-1", kMax32, kPast32, kMin32, kMin64}}}};
+}
+
+}  // namespace
+
+std::vector<Row> split_rows() {
+    return {row("split-threshold"), row("split-halves")};
+}
+
+}  // namespace hostile
