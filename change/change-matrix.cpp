@@ -40,12 +40,25 @@ Matrix operator*(Matrix const& X, Matrix const& Y) {
         const int* const x = X.a[i].data();
         for (int low = 0; low < k; low += kTerms) {
             const int high = std::min(k, low + kTerms);
-            for (int t = low; t < high; ++t) {
-                const unsigned xt = static_cast<unsigned>(x[t]);
-                const int* const y = Y.a[t].data();
+            int t = low;
+            // Four rows of Y per pass: one load and store of the sums for four products.
+            for (; t + 4 <= high; t += 4) {
+                const unsigned long long x0 = static_cast<unsigned>(x[t]),
+                                         x1 = static_cast<unsigned>(x[t + 1]),
+                                         x2 = static_cast<unsigned>(x[t + 2]),
+                                         x3 = static_cast<unsigned>(x[t + 3]);
+                const int *const y0 = Y.a[t].data(), *const y1 = Y.a[t + 1].data(),
+                                 *const y2 = Y.a[t + 2].data(), *const y3 = Y.a[t + 3].data();
                 for (int j = 0; j < k; ++j) {
-                    sum[j] += static_cast<unsigned long long>(xt) * static_cast<unsigned>(y[j]);
+                    sum[j] += x0 * static_cast<unsigned>(y0[j]) +
+                              x1 * static_cast<unsigned>(y1[j]) +
+                              x2 * static_cast<unsigned>(y2[j]) + x3 * static_cast<unsigned>(y3[j]);
                 }
+            }
+            for (; t < high; ++t) {
+                const unsigned long long xt = static_cast<unsigned>(x[t]);
+                const int* const y = Y.a[t].data();
+                for (int j = 0; j < k; ++j) sum[j] += xt * static_cast<unsigned>(y[j]);
             }
             for (int j = 0; j < k; ++j) sum[j] %= kMod;
         }
