@@ -2,6 +2,8 @@
 // relate to the task's reference program: those that must agree never differ, those that answer
 // differently on purpose differ at least once, and the reference matches the brute force.
 // The first difference of each program is shrunk to a small instance and shown.
+// This file reads the options and runs the chosen tasks; the tasks' adapters (compare/TASK.cpp),
+// the runs and tallies (run), the shrinking (shrink) and the report (report) are beside it.
 #include <unistd.h>
 
 #include <algorithm>
