@@ -44,9 +44,9 @@ const char* const kUsage =
     "  --markdown       write the tables in Markdown\n"
     "  --jobs N         programs run at once, 1 to 256 (default: the number of processors)\n"
     "  --timeout S      seconds before a run is killed, 1 to 3600 (default 10)\n"
-    "  --list           list every program and stop: one line each, tab-separated: task, name,\n"
-    "                   relation (reference, agrees, differs), range (- for every instance),\n"
-    "                   cost, floor\n"
+    "  --list           list every program and stop, a line each of six tab-separated fields:\n"
+    "                   task, name, relation (reference, agrees or differs), range (- for\n"
+    "                   every instance), cost, the benchmark floor's reading mode\n"
     "Exit status: 0 when every program shows its stated relation, 1 otherwise or when the run\n"
     "cannot be made (memory, a failed write), 2 on a usage error.\n";
 
