@@ -1,6 +1,6 @@
 // Change counting instances: a seeded generator and a brute-force oracle written from the task's
-// definition, and the task's program rows; the
-// task's statement for the tests and the comparison tool.
+// definition, and the task's program rows; the task's statement for the tests and the comparison
+// tool.
 #pragma once
 
 #include <algorithm>

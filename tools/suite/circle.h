@@ -1,6 +1,6 @@
 // Circular arrangement instances: a seeded generator and an oracle written from the task's
-// definition, and the task's program rows; the
-// task's statement for the tests and the comparison tool.
+// definition, and the task's program rows; the task's statement for the tests and the comparison
+// tool.
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-// Three-level balance instances: a seeded generator and a direct reading of the balance rules,
-// and the task's program rows; the
-// task's statement for the tests and the comparison tool.
+// Three-level balance instances: a seeded generator and a direct reading of the balance rules, and
+// the task's program rows; the task's statement for the tests and the comparison tool.
 #pragma once
 
 #include <random>

@@ -1,6 +1,6 @@
 // Smaller-value pairing instances: a seeded generator and brute-force oracles written from the
-// task's definition, and the task's program rows; the
-// task's statement for the tests and the comparison tool.
+// task's definition, and the task's program rows; the task's statement for the tests and the
+// comparison tool.
 #pragma once
 
 #include <random>
