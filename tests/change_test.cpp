@@ -1,4 +1,4 @@
-#include "oracle/change.h"
+#include "suite/change.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "oracle/circle.h"
+#include "suite/circle.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

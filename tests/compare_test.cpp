@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,30 @@ TEST(Compare, MarkdownTable) {
     EXPECT_NE(r.out.find("- `split-halves` differs from split-threshold on instance "),
               std::string::npos)
         << r.out;
+}
+
+// The list for scripts: one line per program, six tab-separated fields, the reference of each task
+// first and a range only where a program runs on part of the instances.
+TEST(Compare, ListIsOneTabSeparatedLinePerProgram) {
+    const process::Result r = compare_with({"--list"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("stride\tstride-blocks\treference\t-\tO(n * 450 + D * n / 450)\t64\n", 0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.out.find("\nchange\tchange-matrix\tagrees\tn <= 10\t"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nchange\tchange-table\tagrees\tamounts <= 50000000\t"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\nsplit\tsplit-halves\tdiffers\t-\t"), std::string::npos) << r.out;
+    size_t lines = 0;
+    std::istringstream text(r.out);
+    for (std::string line; std::getline(text, line); ++lines) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
+    }
+    std::istringstream names(SUITE_PROGRAM_NAMES);
+    size_t built = 0;
+    for (std::string name; names >> name;) ++built;
+    EXPECT_EQ(lines, built) << r.out;
 }
 
 struct Usage {

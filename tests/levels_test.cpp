@@ -1,4 +1,4 @@
-#include "oracle/levels.h"
+#include "suite/levels.h"
 
 #include <gtest/gtest.h>
 

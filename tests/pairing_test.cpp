@@ -1,4 +1,4 @@
-#include "oracle/pairing.h"
+#include "suite/pairing.h"
 
 #include <gtest/gtest.h>
 

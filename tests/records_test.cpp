@@ -1,4 +1,4 @@
-#include "oracle/records.h"
+#include "suite/records.h"
 
 #include <gtest/gtest.h>
 

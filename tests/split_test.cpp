@@ -1,4 +1,4 @@
-#include "oracle/split.h"
+#include "suite/split.h"
 
 #include <gtest/gtest.h>
 

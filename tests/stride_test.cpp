@@ -1,4 +1,4 @@
-#include "oracle/stride.h"
+#include "suite/stride.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "oracle/sweeps.h"
+#include "suite/sweeps.h"
 
 #include <gtest/gtest.h>
 

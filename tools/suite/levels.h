@@ -1,5 +1,5 @@
-// Three-level balance instances: a seeded generator and a direct reading of the balance rules,
-// shared by the tests and the comparison tool.
+// Three-level balance instances: a seeded generator and a direct reading of the balance rules, and
+// the task's program rows; the task's statement for the tests and the comparison tool.
 #pragma once
 
 #include <random>
@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace oracle::levels {
+#include "suite/row.h"
+
+namespace suite::levels {
 
 struct Case {
     std::vector<long long> t;  // levels
@@ -85,4 +87,13 @@ inline Instance generate(std::mt19937_64& rng, long long cases, long long longes
     return in;
 }
 
-}  // namespace oracle::levels
+constexpr const char* kName = "levels";
+
+inline const std::vector<Row<Instance>>& programs() {
+    static const std::vector<Row<Instance>> rows = {
+        {"levels-tally", Relation::Reference, "", nullptr, "O(n)", "64"},
+    };
+    return rows;
+}
+
+}  // namespace suite::levels

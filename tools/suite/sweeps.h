@@ -1,6 +1,7 @@
 // Repeated increasing sweeps instances: a seeded generator, a brute-force simulation written from
 // the task's definition, the closed formula of the formula program and the condition under which
-// the two agree; shared by the tests and the comparison tool.
+// the two agree; and the task's program rows; the task's statement for the tests and the comparison
+// tool.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace oracle::sweeps {
+#include "suite/row.h"
+
+namespace suite::sweeps {
 
 struct Query {
     long long l = 1;  // 1-based start position
@@ -89,4 +92,14 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long m, long lo
     return in;
 }
 
-}  // namespace oracle::sweeps
+constexpr const char* kName = "sweeps";
+
+inline const std::vector<Row<Instance>>& programs() {
+    static const std::vector<Row<Instance>> rows = {
+        {"sweeps-simulate", Relation::Reference, "", nullptr, "O(n + k * (n - l + 1))", "32"},
+        {"sweeps-formula", Relation::Differs, "", nullptr, "O(1) per query", "32"},
+    };
+    return rows;
+}
+
+}  // namespace suite::sweeps

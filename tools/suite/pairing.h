@@ -1,5 +1,6 @@
 // Smaller-value pairing instances: a seeded generator and brute-force oracles written from the
-// task's definition, shared by the tests and the comparison tool.
+// task's definition, and the task's program rows; the task's statement for the tests and the
+// comparison tool.
 #pragma once
 
 #include <random>
@@ -8,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace oracle::pairing {
+#include "suite/row.h"
+
+namespace suite::pairing {
 
 struct Instance {
     std::vector<long long> a, t;  // values and type codes, equal lengths n
@@ -157,4 +160,14 @@ inline Instance generate_served(std::mt19937_64& rng, long long n, long long top
     return in;
 }
 
-}  // namespace oracle::pairing
+constexpr const char* kName = "pairing";
+
+inline const std::vector<Row<Instance>>& programs() {
+    static const std::vector<Row<Instance>> rows = {
+        {"pairing-nearest", Relation::Reference, "", nullptr, "O(n log n)", "64"},
+        {"pairing-smallest", Relation::Differs, "", nullptr, "O(n log n)", "64"},
+    };
+    return rows;
+}
+
+}  // namespace suite::pairing

@@ -1,5 +1,6 @@
 // Suffix record counting instances: a seeded generator and a brute-force oracle written from the
-// task's definition, shared by the tests and the comparison tool.
+// task's definition, and the task's program rows; the task's statement for the tests and the
+// comparison tool.
 #pragma once
 
 #include <random>
@@ -7,7 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace oracle::records {
+#include "suite/row.h"
+
+namespace suite::records {
+
+constexpr long long kLargestValue = 1000000000;  // largest value of the task
 
 struct Query {
     long long x = 0;  // 1-based start position
@@ -48,12 +53,12 @@ inline std::string answer(const Instance& in) {
 }
 
 // A random instance of n >= 1 values and m queries. Values are drawn from -top .. top (small
-// tops give ties) and now and then are the largest allowed value 1000000000.
+// tops give ties) and now and then are the largest allowed value.
 inline Instance generate(std::mt19937_64& rng, long long n, long long m, long long top) {
     Instance in;
     for (long long i = 0; i < n; ++i) {
         const long long v = static_cast<long long>(rng() % (2 * top + 1)) - top;
-        in.a.push_back(rng() % 10 == 0 ? 1000000000 : v);
+        in.a.push_back(rng() % 10 == 0 ? kLargestValue : v);
     }
     for (long long i = 0; i < m; ++i) {
         const long long y = static_cast<long long>(rng() % 2001) - 1000;
@@ -62,4 +67,13 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long m, long lo
     return in;
 }
 
-}  // namespace oracle::records
+constexpr const char* kName = "records";
+
+inline const std::vector<Row<Instance>>& programs() {
+    static const std::vector<Row<Instance>> rows = {
+        {"records-stack", Relation::Reference, "", nullptr, "O(n + m)", "32"},
+    };
+    return rows;
+}
+
+}  // namespace suite::records

@@ -1,5 +1,6 @@
 // Stride selection instances: a seeded generator and a brute-force oracle written from the task's
-// definition, shared by the tests and the comparison tool.
+// definition, and the task's program rows; the task's statement for the tests and the comparison
+// tool.
 #pragma once
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace oracle::stride {
+#include "suite/row.h"
+
+namespace suite::stride {
 
 constexpr long long kLargestValue = 1000000228;  // largest value every program accepts
 constexpr long long kEveryThreshold = 2000;      // rows up to this value try every threshold
@@ -72,4 +75,22 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long top) {
     return in;
 }
 
-}  // namespace oracle::stride
+constexpr const char* kName = "stride";
+
+inline const std::vector<Row<Instance>>& programs() {
+    static const std::vector<Row<Instance>> rows = {
+        {"stride-blocks", Relation::Reference, "", nullptr, "O(n * 450 + D * n / 450)", "64"},
+        {"stride-unionfind", Relation::Agrees, "", nullptr, "O(n log n + n * 500 + D * n / 500)",
+         "32"},
+        {"stride-unionfind-scan", Relation::Agrees, "", nullptr, "O(n log n + D * n / (t + 1))",
+         "32"},
+        {"stride-setwalk", Relation::Agrees, "", nullptr,
+         "O(n log n + D * (n / (t + 1) + 1) * log n)", "64"},
+        {"stride-setwalk-pruned", Relation::Agrees, "", nullptr,
+         "O(n log n + D * (n / (t + 1) + 1) * log n)", "64"},
+        {"stride-unitgap", Relation::Differs, "", nullptr, "O(n log n)", "64"},
+    };
+    return rows;
+}
+
+}  // namespace suite::stride

@@ -1,13 +1,17 @@
 // Change counting instances: a seeded generator and a brute-force oracle written from the task's
-// definition, shared by the tests and the comparison tool.
+// definition, and the task's program rows; the task's statement for the tests and the comparison
+// tool.
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace oracle::change {
+#include "suite/row.h"
+
+namespace suite::change {
 
 constexpr long long kMod = 1000000007;
 
@@ -83,4 +87,29 @@ inline Instance generate(std::mt19937_64& rng, int most_values, int largest_sum,
     return in;
 }
 
-}  // namespace oracle::change
+constexpr const char* kName = "change";
+constexpr size_t kMatrixValues = 10;          // most values of change-matrix
+constexpr long long kTableAmount = 50000000;  // largest amount of change-table
+
+// The largest amount of an instance, 0 when it has none.
+inline long long largest_amount(const Instance& in) {
+    long long top = 0;
+    for (long long m : in.amounts) top = std::max(top, m);
+    return top;
+}
+
+inline const std::vector<Row<Instance>>& programs() {
+    static const std::vector<Row<Instance>> rows = {
+        {"change-binomial", Relation::Reference, "", nullptr,
+         "O(n * A * n * A / v) to build Q, O(n * n) per amount", "change"},
+        {"change-matrix", Relation::Agrees, "n <= " + std::to_string(kMatrixValues),
+         [](const Instance& in) { return in.values.size() <= kMatrixValues; },
+         "O(2^n * n + k^3 * log m) per amount", "change"},
+        {"change-table", Relation::Agrees, "amounts <= " + std::to_string(kTableAmount),
+         [](const Instance& in) { return largest_amount(in) <= kTableAmount; }, "O(n * L)",
+         "change"},
+    };
+    return rows;
+}
+
+}  // namespace suite::change

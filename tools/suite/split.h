@@ -1,5 +1,6 @@
 // Paired split instances: a seeded generator and a brute-force oracle written from the task's
-// definition, shared by the tests and the comparison tool.
+// definition, and the task's program rows; the task's statement for the tests and the comparison
+// tool.
 #pragma once
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace oracle::split {
+#include "suite/row.h"
+
+namespace suite::split {
 
 constexpr long long kModulus = 1000000007;
 
@@ -91,4 +94,14 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long top) {
     return in;
 }
 
-}  // namespace oracle::split
+constexpr const char* kName = "split";
+
+inline const std::vector<Row<Instance>>& programs() {
+    static const std::vector<Row<Instance>> rows = {
+        {"split-threshold", Relation::Reference, "", nullptr, "O(n log n)", "32"},
+        {"split-halves", Relation::Differs, "", nullptr, "O(n log n)", "32"},
+    };
+    return rows;
+}
+
+}  // namespace suite::split

@@ -1,5 +1,6 @@
 // Circular arrangement instances: a seeded generator and an oracle written from the task's
-// definition, shared by the tests and the comparison tool.
+// definition, and the task's program rows; the task's statement for the tests and the comparison
+// tool.
 #pragma once
 
 #include <algorithm>
@@ -7,7 +8,9 @@
 #include <sstream>
 #include <string>
 
-namespace oracle::circle {
+#include "suite/row.h"
+
+namespace suite::circle {
 
 struct Instance {
     long long a = 0, b = 0, k = 0;  // read by the programs as 32-bit values
@@ -60,4 +63,14 @@ inline Instance generate(std::mt19937_64& rng, long long top) {
     return in;
 }
 
-}  // namespace oracle::circle
+constexpr const char* kName = "circle";
+
+inline const std::vector<Row<Instance>>& programs() {
+    static const std::vector<Row<Instance>> rows = {
+        {"circle-blocks", Relation::Reference, "", nullptr, "O(a + b)", "32-synced"},
+        {"circle-constant", Relation::Differs, "", nullptr, "O(1)", "none"},
+    };
+    return rows;
+}
+
+}  // namespace suite::circle

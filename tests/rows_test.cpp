@@ -1,0 +1,199 @@
+// The program rows of tools/suite/ against everything else that names the programs: the build
+// (every TASK/TASK-METHOD.cpp of a task folder), the task cards, the top README, the programs'
+// head comments, the hostile sweep and the benchmark cases. Each failure names the program and
+// the place where it is missing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace {
+
+const std::string kBin = SUITE_BIN_DIR;
+const std::string kSource = SUITE_SOURCE_DIR;
+
+// One line of `compare --list`.
+struct Row {
+    std::string task, name, relation, range, cost, floor;
+};
+
+std::vector<std::string> fields(const std::string& line, char separator) {
+    std::vector<std::string> result;
+    std::istringstream s(line);
+    for (std::string field; std::getline(s, field, separator);) result.push_back(field);
+    return result;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    return fields(text, '\n');
+}
+
+std::set<std::string> built() {
+    std::set<std::string> names;
+    std::istringstream s(SUITE_PROGRAM_NAMES);
+    for (std::string name; s >> name;) names.insert(name);
+    return names;
+}
+
+process::Result run_with(const std::string& program, const std::vector<std::string>& args) {
+    process::Options options;
+    options.args = args;
+    options.seconds = 120;
+    return process::run(program, "", options);
+}
+
+// The registry as the tools read it.
+std::vector<Row> registry() {
+    const process::Result r = run_with(kBin + "/compare", {"--list"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<Row> rows;
+    for (const std::string& line : lines(r.out)) {
+        const std::vector<std::string> f = fields(line, '\t');
+        EXPECT_EQ(f.size(), 6u) << "compare --list: not six tab-separated fields: " << line;
+        if (f.size() == 6) rows.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
+    }
+    return rows;
+}
+
+std::string file(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The task folder of a program: its name up to the first '-'.
+std::string folder_of(const std::string& program) {
+    return program.substr(0, program.find('-'));
+}
+
+// The text of the comment lines that open a program's source, joined by spaces so that a cost
+// broken across two lines is still found.
+std::string head_comment(const std::string& program) {
+    std::string head;
+    for (const std::string& line :
+         lines(file(kSource + "/" + folder_of(program) + "/" + program + ".cpp"))) {
+        if (line.rfind("//", 0) != 0) break;
+        const size_t text = line.find_first_not_of("/ ");
+        head += " " + (text == std::string::npos ? "" : line.substr(text));
+    }
+    return head;
+}
+
+// Whether a task card has the program's section: a heading "## NAME", as the cards write it,
+// perhaps in backticks and followed by a note such as "(reference)".
+bool has_section(const std::string& card, const std::string& program) {
+    for (const std::string& line : lines(card)) {
+        for (const std::string& name : {program, "`" + program + "`"}) {
+            const std::string heading = "## " + name;
+            if (line == heading || line.rfind(heading + " ", 0) == 0) return true;
+        }
+    }
+    return false;
+}
+
+TEST(Rows, EveryBuiltProgramIsInTheRegistryAndTheDocs) {
+    const std::vector<Row> rows = registry();
+    const std::string readme = file(kSource + "/README.md");
+    ASSERT_FALSE(readme.empty()) << "README.md not read";
+    for (const std::string& program : built()) {
+        const bool listed = std::any_of(rows.begin(), rows.end(),
+                                        [&](const Row& row) { return row.name == program; });
+        EXPECT_TRUE(listed) << program << ": built but in no row of tools/suite/"
+                            << folder_of(program) << ".h (compare --list)";
+        const std::string card_path = folder_of(program) + "/README.md";
+        EXPECT_TRUE(has_section(file(kSource + "/" + card_path), program))
+            << program << ": no section heading \"## " << program << "\" in " << card_path;
+        EXPECT_NE(readme.find("`" + program + "`"), std::string::npos)
+            << program << ": not named in backticks in README.md";
+    }
+}
+
+TEST(Rows, EveryRowNamesABuiltProgram) {
+    const std::set<std::string> programs = built();
+    std::map<std::string, int> references;
+    for (const Row& row : registry()) {
+        EXPECT_TRUE(programs.count(row.name))
+            << row.name << ": a row of tools/suite/" << row.task << ".h, but no " << row.task << "/"
+            << row.name << ".cpp is built";
+        EXPECT_EQ(folder_of(row.name), row.task)
+            << row.name << ": a row of task " << row.task << " named after another folder";
+        if (row.relation == "reference") ++references[row.task];
+    }
+    for (const auto& [task, count] : references) {
+        EXPECT_EQ(count, 1) << task << ": " << count << " reference rows in tools/suite/" << task
+                            << ".h";
+    }
+}
+
+TEST(Rows, EveryCostIsTheOneOfTheHeadComment) {
+    for (const Row& row : registry()) {
+        const std::string head = head_comment(row.name);
+        EXPECT_NE(head.find(row.cost), std::string::npos)
+            << row.name << ": the cost \"" << row.cost << "\" of its row in tools/suite/"
+            << row.task << ".h is not in the head comment of " << row.task << "/" << row.name
+            << ".cpp:" << head;
+    }
+}
+
+// The hostile sweep has one row per program, named after it with '_' for '-'.
+TEST(Rows, EveryBuiltProgramIsInTheHostileSweep) {
+    const process::Result r = run_with(kBin + "/test-hostile", {"--gtest_list_tests"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string prefix = "EndsInTimeWithAnswerOrOneErrorLine/";
+    std::set<std::string> swept;
+    bool inside = false;
+    for (const std::string& line : lines(r.out)) {
+        if (!line.empty() && line[0] != ' ') inside = line == "Programs/Hostile.";
+        const size_t at = line.find(prefix);
+        if (!inside || at == std::string::npos) continue;
+        std::string name = fields(line.substr(at + prefix.size()), ' ').front();
+        std::replace(name.begin(), name.end(), '_', '-');
+        swept.insert(name);
+    }
+    const std::set<std::string> programs = built();
+    for (const std::string& program : programs) {
+        EXPECT_TRUE(swept.count(program))
+            << program << ": no row Programs/Hostile." << prefix << "... in test-hostile";
+    }
+    for (const std::string& name : swept) {
+        EXPECT_TRUE(programs.count(name))
+            << name << ": a row of the hostile sweep in test-hostile, but not built";
+    }
+}
+
+// The benchmark cases, as `bench/run --list` writes them: every built program is a word of some
+// line. (Not the other way round: the cases' generator names look like program names.)
+TEST(Rows, EveryBuiltProgramHasABenchmarkCase) {
+    const process::Result r =
+        run_with("/usr/bin/env", {"python3", kSource + "/bench/run", "--list"});
+    if (r.status != 0) {
+        GTEST_SKIP() << "bench/run has no --list option yet (it exits with status " << r.status
+                     << ")";
+    }
+    std::set<std::string> named;
+    std::string word;
+    for (const char c : r.out + "\n") {
+        if (std::islower(static_cast<unsigned char>(c)) ||
+            std::isdigit(static_cast<unsigned char>(c)) || c == '-') {
+            word += c;
+        } else {
+            named.insert(word);
+            word.clear();
+        }
+    }
+    for (const std::string& program : built()) {
+        EXPECT_TRUE(named.count(program))
+            << program << ": in no benchmark case of bench/run --list";
+    }
+}
+
+}  // namespace

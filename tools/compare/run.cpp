@@ -1,0 +1,151 @@
+// Running and tallying: every program of a task on the same instances.
+#include "compare/run.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "process.h"
+
+namespace compare {
+
+namespace {
+
+std::string answer_of(const process::Result& r) {
+    if (!r.started) return "[cannot start]\n";
+    std::string a = r.out;
+    if (r.timed_out) {
+        a += "[timed out]\n";
+    } else if (r.signal != 0) {
+        a += "[killed by signal " + std::to_string(r.signal) + "]\n";
+    } else if (r.status != 0) {
+        a += "[exit status " + std::to_string(r.status) + "]\n";
+    }
+    return a;
+}
+
+}  // namespace
+
+Result Runner::execute(const std::string& program, const std::string& input) const {
+    process::Options options;
+    options.seconds = seconds_;
+    const process::Result r = process::run(path(program), input, options);
+    return {answer_of(r), r.seconds};
+}
+
+void parallel(int count, int jobs, const std::function<void(int)>& work,
+              const std::function<void(int)>& progress) {
+    std::atomic<int> next{0}, done{0};
+    std::mutex lock;
+    auto worker = [&]() {
+        for (int i = next++; i < count; i = next++) {
+            work(i);
+            const int finished = ++done;
+            if (progress) {
+                std::lock_guard<std::mutex> guard(lock);
+                progress(finished);
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int k = 0; k < std::min(jobs, count); ++k) threads.emplace_back(worker);
+    for (std::thread& t : threads) t.join();
+}
+
+Progress::Progress() : terminal_(isatty(2)) {}
+
+void Progress::show(const std::string& text, bool stage) {
+    const auto now = std::chrono::steady_clock::now();
+    if (terminal_) {
+        if (!stage && now - last_ < std::chrono::milliseconds(100)) return;
+        last_ = now;
+        std::cerr << "\r\033[K" << text << std::flush;
+    } else if (stage || now - last_ >= kQuietSeconds) {
+        last_ = now;
+        std::cerr << text << "\n";
+    }
+}
+
+void Progress::clear() {
+    if (terminal_) std::cerr << "\r\033[K" << std::flush;
+}
+
+Outcome run(const Options& o, const Runner& runner, Progress& progress, const Task& task) {
+    Outcome out;
+    out.programs = task.programs();
+    const std::vector<suite::Program>& programs = out.programs;
+    const int count = task.count(o.instances);
+    // Each task draws from its own stream, fixed by the seed and the task's name.
+    unsigned stream = 2166136261u;
+    for (char c : task.name()) stream = (stream ^ static_cast<unsigned char>(c)) * 16777619u;
+    std::seed_seq seq{static_cast<unsigned>(o.seed), static_cast<unsigned>(o.seed >> 32), stream};
+    std::mt19937_64 rng(seq);
+    std::vector<std::unique_ptr<Case>>& cases = out.cases;
+    for (int i = 0; i < count; ++i) cases.push_back(task.draw(rng, i, o.size));
+
+    std::vector<std::vector<std::optional<Result>>> results(
+        count, std::vector<std::optional<Result>>(programs.size()));
+    std::vector<Judgement> judgements(count);
+    const std::string label = "compare: " + task.name();
+    progress.show(label + ": running " + std::to_string(count) + " instances", true);
+    parallel(
+        count, o.jobs,
+        [&](int i) {
+            for (size_t p = 0; p < programs.size(); ++p) {
+                if (p == 0 || cases[i]->runs(p)) {
+                    results[i][p] = runner.execute(programs[p].name, cases[i]->input());
+                }
+            }
+            judgements[i] = cases[i]->judge(results[i][0]->answer);
+        },
+        [&](int done) {
+            progress.show(
+                label + ": " + std::to_string(done) + "/" + std::to_string(count) + " instances",
+                false);
+        });
+
+    out.tallies.resize(programs.size());
+    for (int i = 0; i < count; ++i) {
+        for (size_t p = 0; p < programs.size(); ++p) {
+            if (!results[i][p]) continue;
+            Tally& t = out.tallies[p];
+            ++t.run;
+            t.seconds.push_back(results[i][p]->seconds);
+            bool differs = false;
+            if (p == 0) {
+                if (judgements[i].check == Check::Skipped) continue;
+                differs = judgements[i].check == Check::Differs;
+            } else {
+                differs = results[i][p]->answer != results[i][0]->answer;
+            }
+            ++(differs ? t.differ : t.agree);
+            if (differs && t.first < 0) t.first = i;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> failure(const suite::Program& p, const Tally& t,
+                                   const std::string& reference) {
+    switch (p.relation) {
+        case suite::Relation::Reference:
+            if (t.differ == 0) return std::nullopt;
+            return "differs from the expected answer on " + std::to_string(t.differ) + " of " +
+                   std::to_string(t.agree + t.differ) + " checked instances";
+        case suite::Relation::Agrees:
+            if (t.differ == 0) return std::nullopt;
+            return "must agree with " + reference + " but differs on " + std::to_string(t.differ) +
+                   " of " + std::to_string(t.run) + " instances";
+        case suite::Relation::Differs:
+            if (t.differ > 0) return std::nullopt;
+            return "must differ from " + reference + " on some instance but agrees on all " +
+                   std::to_string(t.run);
+    }
+    return std::nullopt;
+}
+
+}  // namespace compare
