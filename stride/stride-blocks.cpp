@@ -241,8 +241,7 @@ void solve() {
     }
     order = {};
 
-    // Every target is below capacity + t: positions before n step at most t + 1 past themselves,
-    // the positions after it one.
+    // No target exceeds capacity + t: a position steps at most t + 1 past itself.
     const bool narrow = !kAlwaysWide && capacity + static_cast<size_t>(t) <=
                                             std::numeric_limits<std::uint32_t>::max();
     const long long best = narrow ? score<Narrow>(positions) : score<Wide>(positions);
