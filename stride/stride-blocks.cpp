@@ -40,7 +40,7 @@ std::vector<long long> a;
 // Per position: the eligible sum, eligible count and first target outside the block along its
 // in-block path, side by side because the recompute and the walk read them together. Two layouts
 // with the same operations: `leave` for a position whose step leaves the block, `through` for one
-// that steps to a position f of the block and so extends f's path.
+// that steps to a position f of the block and so extends f's path, `pick` for one of two entries.
 struct Wide {
     long long sum, cnt, nxt;
     static Wide leave(long long taken, bool eligible, long long target) {
@@ -49,22 +49,37 @@ struct Wide {
     Wide through(long long taken, bool eligible) const {
         return {sum + taken, cnt + eligible, nxt};
     }
+    // With masks, field by field: the compiler keeps both in registers and, unlike with `?:`,
+    // does not turn the choice back into a branch.
+    static Wide pick(bool first, const Wide& f, const Wide& g) {
+        const long long m = -static_cast<long long>(first);
+        return {(f.sum & m) | (g.sum & ~m), (f.cnt & m) | (g.cnt & ~m), (f.nxt & m) | (g.nxt & ~m)};
+    }
     long long count() const { return cnt; }
     long long target() const { return nxt; }
 };
-// 16 bytes, four entries to a cache line, for rows whose targets fit 32 bits: the count (at most
-// 450) in the low half of one word and the target in the high half, so that extending a path is
-// two whole-word additions, and the next recompute reads each word as it was stored.
+// 16 bytes, four entries to a cache line, for rows whose targets fit 32 bits: the target in the
+// low half of one word, which a walk reads as it is, and the count (at most 450) in the high
+// half, so that extending a path is two whole-word additions and the next recompute reads each
+// word as it was stored.
 struct Narrow {
-    static constexpr int kTargetShift = 32;
+    static constexpr int kCountShift = 32;
     long long sum;
     std::uint64_t link;
     static Narrow leave(long long taken, bool eligible, long long target) {
-        return {taken, static_cast<std::uint64_t>(target) << kTargetShift | eligible};
+        return {taken, static_cast<std::uint64_t>(eligible) << kCountShift |
+                           static_cast<std::uint32_t>(target)};
     }
-    Narrow through(long long taken, bool eligible) const { return {sum + taken, link + eligible}; }
-    long long count() const { return static_cast<long long>(link & 0xffffffffU); }
-    long long target() const { return static_cast<long long>(link >> kTargetShift); }
+    Narrow through(long long taken, bool eligible) const {
+        return {sum + taken, link + (static_cast<std::uint64_t>(eligible) << kCountShift)};
+    }
+    static Narrow pick(bool first, const Narrow& f, const Narrow& g) {
+        const long long m = -static_cast<long long>(first);
+        const std::uint64_t word = static_cast<std::uint64_t>(m);
+        return {(f.sum & m) | (g.sum & ~m), (f.link & word) | (g.link & ~word)};
+    }
+    long long count() const { return static_cast<long long>(link >> kCountShift); }
+    long long target() const { return static_cast<std::uint32_t>(link); }
 };
 
 // The value map: key -v for value v, so the largest value comes first, and the ascending list of
@@ -130,11 +145,26 @@ void upd(std::vector<Entry>& entry, long long b, long long x) {
         const bool eligible = v[i] > x;
         e[i] = eligible ? Entry::leave(v[i], true, i + 1 + t) : e[i + 1];
     }
-    // Before that both steps stay in the block. Products instead of branches: with distinct
-    // values eligibility is a coin toss to the branch predictor.
+    // Before that both steps stay in the block. The entry of i + 1, just made, is carried in
+    // registers rather than read back from memory, the wait that would bound the loop; with gap 0
+    // both steps go there.
+    if (middle <= first) return;
+    Entry neighbour = e[middle];
+    if (t == 0) {
+        for (long long i = middle - 1; i >= first; --i) {
+            const bool eligible = v[i] > x;
+            neighbour = neighbour.through(v[i] * eligible, eligible);
+            e[i] = neighbour;
+        }
+        return;
+    }
+    // Selects instead of branches: with distinct values eligibility is a coin toss to the branch
+    // predictor. The entry of i + 1 + t was made at least two positions earlier.
     for (long long i = middle - 1; i >= first; --i) {
         const bool eligible = v[i] > x;
-        e[i] = e[i + 1 + t * eligible].through(v[i] * eligible, eligible);
+        const Entry far = e[i + 1 + t];
+        neighbour = Entry::pick(eligible, far, neighbour).through(v[i] * eligible, eligible);
+        e[i] = neighbour;
     }
 }
 
@@ -145,13 +175,13 @@ void build(std::vector<Entry>& entry) {
 
 template <class Entry>
 long long get(const std::vector<Entry>& entry, long long x) {
-    // A walk lands near the start of each next block (within t positions of it), so the first
-    // two entries of the block kPrefetchBlocks ahead are requested; the last two entries of the
-    // arrays bound the request.
+    // A walk lands within t positions of the start of each next block, mostly as far in as it
+    // landed in this one, so the entries that far into the block kPrefetchBlocks ahead and the
+    // next one are requested; the last two entries of the arrays bound the request.
     const long long last = static_cast<long long>(entry.size()) - 2;
     long long S = 0, C = 0;
     for (long long i = 0; i < n; i = entry[i].target()) {
-        const long long ahead = std::min(last, (i / kBlockSize + kPrefetchBlocks) * kBlockSize);
+        const long long ahead = std::min(last, i + kPrefetchBlocks * kBlockSize);
         __builtin_prefetch(&entry[ahead]);
         __builtin_prefetch(&entry[ahead + 1]);
         S += entry[i].sum;
@@ -211,8 +241,7 @@ void solve() {
     }
     order = {};
 
-    // Every target is below capacity + t: positions before n step at most t + 1 past themselves,
-    // the positions after it one.
+    // No target exceeds capacity + t: a position steps at most t + 1 past itself.
     const bool narrow = !kAlwaysWide && capacity + static_cast<size_t>(t) <=
                                             std::numeric_limits<std::uint32_t>::max();
     const long long best = narrow ? score<Narrow>(positions) : score<Wide>(positions);

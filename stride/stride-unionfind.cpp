@@ -21,8 +21,9 @@ constexpr long long kBlockSize = 500;
 // places it will most likely reach this many steps later are requested early to arrive in time.
 constexpr size_t kPrefetchSteps = 4;
 
-// Bytes the containers hold at the least for each element: the value, its threshold and order
-// entries, its union-find node and its chain.
+// Bytes counted for each element when a row is refused: its value, threshold and order entries,
+// union-find node and chain hold 40, and 8 more keep the size at which rows are refused where it
+// was with the wider chains of before.
 constexpr long double kBytesPerElement = 48;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the
