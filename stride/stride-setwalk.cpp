@@ -140,13 +140,24 @@ class Slots {
     explicit Slots(std::size_t count) : count_(count) {}
     Slots(const Slots&) = delete;
     Slots& operator=(const Slots&) = delete;
-    ~Slots() { ::operator delete(base_); }
+    ~Slots() {
+        if (huge_) {
+            ::operator delete (base_, std::align_val_t{kHugePage});
+        } else {
+            ::operator delete(base_);
+        }
+    }
 
     void name(std::size_t slot) { next_ = slot; }
 
     void* take(std::size_t bytes) {
         if (base_ == nullptr) {
-            base_ = static_cast<char*>(::operator new(count_* bytes));
+            // Huge pages as in the arena: every insertion descends the tree.
+            const std::size_t size = count_ * bytes;
+            huge_ = size >= kHugePage;
+            base_ = static_cast<char*>(huge_ ? ::operator new (size, std::align_val_t{kHugePage})
+                                             : ::operator new(size));
+            if (huge_) madvise(base_, size, MADV_HUGEPAGE);
             node_ = bytes;
         }
         if (bytes != node_ || next_ >= count_) throw std::bad_alloc();  // one node per slot
@@ -154,7 +165,9 @@ class Slots {
     }
 
   private:
+    static constexpr std::size_t kHugePage = std::size_t{1} << 21;
     char* base_ = nullptr;
+    bool huge_ = false;
     std::size_t count_, node_ = 0, next_ = 0;
 };
 
