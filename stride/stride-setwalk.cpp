@@ -131,10 +131,68 @@ struct ArenaAllocator {
     friend bool operator!=(const ArenaAllocator& x, const ArenaAllocator& y) { return !(x == y); }
 };
 
+// Node storage for the position set by slot: the caller names the slot of each node before it
+// is made, and every position gets the slot of its own number. The positions join in value
+// order, yet their nodes lie in memory in position order, so that a walk, which visits them in
+// that order, reads memory front to back.
+class Slots {
+  public:
+    explicit Slots(std::size_t count) : count_(count) {}
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
+    ~Slots() {
+        if (huge_) {
+            ::operator delete (base_, std::align_val_t{kHugePage});
+        } else {
+            ::operator delete(base_);
+        }
+    }
+
+    void name(std::size_t slot) { next_ = slot; }
+
+    void* take(std::size_t bytes) {
+        if (base_ == nullptr) {
+            // Huge pages as in the arena: every insertion descends the tree.
+            const std::size_t size = count_ * bytes;
+            huge_ = size >= kHugePage;
+            base_ = static_cast<char*>(huge_ ? ::operator new (size, std::align_val_t{kHugePage})
+                                             : ::operator new(size));
+            if (huge_) madvise(base_, size, MADV_HUGEPAGE);
+            node_ = bytes;
+        }
+        if (bytes != node_ || next_ >= count_) throw std::bad_alloc();  // one node per slot
+        return base_ + next_ * node_;
+    }
+
+  private:
+    static constexpr std::size_t kHugePage = std::size_t{1} << 21;
+    char* base_ = nullptr;
+    bool huge_ = false;
+    std::size_t count_, node_ = 0, next_ = 0;
+};
+
+template <class T>
+struct SlotAllocator {
+    using value_type = T;
+    Slots* slots;
+    explicit SlotAllocator(Slots& store) : slots(&store) {}
+    template <class U>
+    SlotAllocator(const SlotAllocator<U>& other) : slots(other.slots) {}
+    T* allocate(std::size_t count) {
+        if (count != 1) throw std::bad_alloc();
+        return static_cast<T*>(slots->take(sizeof(T)));
+    }
+    void deallocate(T*, std::size_t) {}  // the nodes go back with their slots
+    friend bool operator==(const SlotAllocator& x, const SlotAllocator& y) {
+        return x.slots == y.slots;
+    }
+    friend bool operator!=(const SlotAllocator& x, const SlotAllocator& y) { return !(x == y); }
+};
+
 using List = std::vector<long long, ArenaAllocator<long long>>;
 using ValueMap = std::map<long long, List, std::less<long long>,
                           ArenaAllocator<std::pair<const long long, List>>>;
-using PositionSet = std::set<long long, std::less<long long>, ArenaAllocator<long long>>;
+using PositionSet = std::set<long long, std::less<long long>, SlotAllocator<long long>>;
 
 // The value map filled in key order: the (key, position) pairs are sorted first and every key
 // goes in at the end, so no insertion descends the tree and the nodes lie in key order.
@@ -187,13 +245,16 @@ void solve() {
         fill(positions, order);
     }
 
-    Arena nodes;
-    PositionSet eligible{ArenaAllocator<long long>(nodes)};
+    Slots nodes(static_cast<std::size_t>(n));
+    PositionSet eligible{SlotAllocator<long long>(nodes)};
     long long best = 0;
     for (const auto& [key, list] : positions) {
         // The positions of a value join only after it is scored: the comparison is strict.
         best = std::max(best, walk(eligible, a, t, -key));
-        eligible.insert(list.begin(), list.end());
+        for (long long p : list) {
+            nodes.name(static_cast<std::size_t>(p));
+            eligible.insert(eligible.end(), p);
+        }
     }
     const long long full = walk(eligible, a, t, 0);
     std::cout << std::max(best, full) << std::endl;
