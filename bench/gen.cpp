@@ -255,6 +255,8 @@ const Family kFamilies[] = {
      [](long long n) { stride(n, 1, Values::kTies); }},
     {"stride-increasing-t0", "n, increasing values, gap 0", 1, kStreamed,
      [](long long n) { stride(n, 0, Values::kIncreasing); }},
+    {"stride-increasing-tn", "n, increasing values, gap n", 1, kStreamed,
+     [](long long n) { stride(n, n, Values::kIncreasing); }},
     {"stride-alternating-t0", "n, values 1 2 1 2 ..., gap 0", 1, kStreamed,
      [](long long n) { stride(n, 0, Values::kAlternating); }},
     {"change-amounts", "q amounts up to 10^18, A = 60, ten values", 1, kStreamed,
