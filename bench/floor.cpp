@@ -4,9 +4,19 @@
 // Modes: 64 and 32 (every number at that width, unsynchronised streams), change (three 32-bit
 // numbers, the second one's count of 32-bit values, then 64-bit numbers), 32-synced and 64-synced
 // (the default synchronised streams), none (reads nothing). O(input) time, O(1) memory.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
+
+// Ends the run with one line on standard error and status 1, with the operating system's reason.
+[[noreturn]] void fail(const char* what, int error) {
+    std::fprintf(stderr, "bench-floor: %s: %s\n", what, std::strerror(error));
+    std::exit(1);
+}
 
 template <typename Number>
 unsigned long long drain(unsigned long long checksum) {
@@ -30,8 +40,13 @@ unsigned long long change() {
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 2 ? argv[1] : "";
-    if (mode == "none") return 0;
     const bool synced = mode == "32-synced" || mode == "64-synced";
+    if (!synced && mode != "64" && mode != "32" && mode != "change" && mode != "none") {
+        std::fprintf(stderr, "usage: bench-floor 64|32|change|32-synced|64-synced|none\n");
+        return 2;
+    }
+    if (mode == "none") return 0;
+    std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is a write error, reported as such
     if (!synced) {
         std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);
@@ -41,12 +56,14 @@ int main(int argc, char** argv) {
         checksum = drain<long long>(0);
     } else if (mode == "32" || mode == "32-synced") {
         checksum = drain<int>(0);
-    } else if (mode == "change") {
-        checksum = change();
     } else {
-        std::fprintf(stderr, "usage: bench-floor 64|32|change|32-synced|64-synced|none\n");
-        return 1;
+        checksum = change();
     }
+    // The end of the input and a malformed number only fail the stream; a read that the operating
+    // system refuses leaves it bad (unsynchronised) or the C stream in error (synchronised).
+    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input", errno);
     std::cout << checksum << '\n';
+    std::cout.flush();
+    if (!std::cout) fail("cannot write the checksum", errno);
     return 0;
 }

@@ -1,12 +1,15 @@
 // Large benchmark instances for every program of the suite: `bench-gen FAMILY SIZE SEED` writes
-// one instance of the family to standard output, the same bytes for the same three arguments.
-// Each family is a worst case or a typical case of some programs' costs; SIZE is the family's
-// size parameter (see the table in `families`). O(size) time, O(size) memory at most.
+// one instance of the family to standard output, the same bytes for the same three arguments;
+// `bench-gen --list` lists the families, what their size means and its range. Each family is a
+// worst case or a typical case of some programs' costs. O(size) time, O(size) memory at most.
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <numeric>
 #include <random>
 #include <string>
@@ -16,10 +19,21 @@
 constexpr long long kLargestValue = 1000000000;  // every task accepts values up to 10^9
 constexpr long long kLargestAmount = 1000000000000000000;
 
-// Buffered decimal output: instances run to tens of millions of numbers.
+// Ends the run with one line on standard error and status 1; `error`, when not 0, is the
+// operating system's reason.
+[[noreturn]] void fail(const char* what, int error = 0) {
+    if (error != 0) {
+        std::fprintf(stderr, "bench-gen: %s: %s\n", what, std::strerror(error));
+    } else {
+        std::fprintf(stderr, "bench-gen: %s\n", what);
+    }
+    std::exit(1);
+}
+
+// Buffered decimal output: instances run to tens of millions of numbers. A write that does not
+// reach standard output ends the run.
 class Out {
   public:
-    ~Out() { flush(); }
     void num(long long v) {
         if (used + 24 > sizeof buf) flush();
         unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : v;
@@ -38,7 +52,8 @@ class Out {
         buf[used++] = '\n';
     }
     void flush() {
-        std::fwrite(buf, 1, used, stdout);
+        if (std::fwrite(buf, 1, used, stdout) != used || std::fflush(stdout) != 0)
+            fail("cannot write the instance", errno);
         used = 0;
     }
 
@@ -64,16 +79,23 @@ std::vector<long long> distinct(long long n) {
     return p;
 }
 
-// Stride selection: n, t, values. `distinct` values are the worst case of every method's
-// per-threshold work; `ties` holds ten values only.
-void stride(long long n, long long t, bool ties) {
+// Stride selection: n, t, values. Distinct values are the worst case of every method's
+// per-threshold work; ties hold ten values only; increasing values release the positions in
+// order; alternating 1s and 2s repeat two thresholds n / 2 times each.
+enum class Values { kDistinct, kTies, kIncreasing, kAlternating };
+
+void stride(long long n, long long t, Values values) {
     out.num(n);
     out.num(t);
     out.line();
-    if (ties) {
-        for (long long i = 0; i < n; ++i) out.num((1 + below(10)) * 100000000);
-    } else {
+    const long long step = kLargestValue / std::max(n, 1LL);
+    if (values == Values::kDistinct) {
         for (long long v : distinct(n)) out.num(v);
+    }
+    for (long long i = 0; i < n && values != Values::kDistinct; ++i) {
+        if (values == Values::kTies) out.num((1 + below(10)) * 100000000);
+        if (values == Values::kIncreasing) out.num((i + 1) * step);
+        if (values == Values::kAlternating) out.num(1 + i % 2);
     }
     out.line();
 }
@@ -209,77 +231,142 @@ void levels(long long entries, long long per_case) {
 
 const std::vector<long long> kSixtyValues = {1, 2, 3, 4, 5, 6, 10, 12, 15, 20};  // divide 60
 
-// Writes the instance; false for an unknown family.
-bool generate(const std::string& family, long long size) {
-    if (family == "stride-distinct-t1") {
-        stride(size, 1, false);
-    } else if (family == "stride-distinct-t0") {
-        stride(size, 0, false);
-    } else if (family == "stride-distinct-tn") {
-        stride(size, size, false);
-    } else if (family == "stride-ties-t1") {
-        stride(size, 1, true);
-    } else if (family == "change-amounts") {
-        change(60, kSixtyValues, size, 0, kLargestAmount);  // size: q
-    } else if (family == "change-table") {
-        std::vector<long long> values(10);
-        std::iota(values.begin(), values.end(), 1LL);
-        change(2520, values, 1000, 0, size);  // size: the largest amount
-    } else if (family == "change-matrix") {
-        const long long v = std::max(size / 10, 1LL);  // size: the sum of ten equal values
-        change(v, std::vector<long long>(10, v), 10, kLargestAmount / 10, kLargestAmount);
-    } else if (family == "change-period") {
-        const long long A = std::max(size / 60, 1LL) * 60;  // size: A, rounded to a multiple of 60
-        change(A, kSixtyValues, 1000, 0, kLargestAmount);
-    } else if (family == "split-random") {
-        split(size, false);
-    } else if (family == "split-ties") {
-        split(size, true);
-    } else if (family == "pairing-mixed") {
-        pairing(size, true);
-    } else if (family == "pairing-pool-first") {
-        pairing(size, false);
-    } else if (family == "circle-alternating") {
-        out.num(size / 2);
-        out.num(size - size / 2);
-        out.num(2 * (size / 2));
-        out.line();
-    } else if (family == "circle-two-runs") {
-        out.num(size / 2);
-        out.num(size - size / 2);
-        out.num(2);
-        out.line();
-    } else if (family == "records-random") {
-        records(size, false);
-    } else if (family == "records-increasing") {
-        records(size, true);
-    } else if (family == "sweeps-small-k") {
-        sweeps(size);
-    } else if (family == "quotient-all") {
-        out.num(3);  // every block qualifies: the search runs its whole time budget
-        out.num(3);
-        out.line();
-    } else if (family == "levels-one-case") {
-        levels(size, std::max(size, 1LL));
-    } else if (family == "levels-many-cases") {
-        levels(size, 10);
-    } else {
-        return false;
+// The largest sizes keep the generator's own memory (at most about 250 MB for the families that
+// hold the instance) and the counts it writes within bounds; sizes are 64-bit signed.
+constexpr long long kMillion = 1000000;
+constexpr long long kHeld = 10 * kMillion;       // families that hold O(size) numbers in memory
+constexpr long long kStreamed = 100 * kMillion;  // families that write O(size) numbers directly
+
+struct Family {
+    const char* name;
+    const char* size;  // what SIZE means
+    long long lo, hi;
+    void (*write)(long long size);
+};
+
+const Family kFamilies[] = {
+    {"stride-distinct-t1", "n, distinct values, gap 1", 1, kHeld,
+     [](long long n) { stride(n, 1, Values::kDistinct); }},
+    {"stride-distinct-t0", "n, distinct values, gap 0", 1, kHeld,
+     [](long long n) { stride(n, 0, Values::kDistinct); }},
+    {"stride-distinct-tn", "n, distinct values, gap n", 1, kHeld,
+     [](long long n) { stride(n, n, Values::kDistinct); }},
+    {"stride-ties-t1", "n, ten values, gap 1", 1, kStreamed,
+     [](long long n) { stride(n, 1, Values::kTies); }},
+    {"stride-increasing-t0", "n, increasing values, gap 0", 1, kStreamed,
+     [](long long n) { stride(n, 0, Values::kIncreasing); }},
+    {"stride-increasing-tn", "n, increasing values, gap n", 1, kStreamed,
+     [](long long n) { stride(n, n, Values::kIncreasing); }},
+    {"stride-alternating-t0", "n, values 1 2 1 2 ..., gap 0", 1, kStreamed,
+     [](long long n) { stride(n, 0, Values::kAlternating); }},
+    {"change-amounts", "q amounts up to 10^18, A = 60, ten values", 1, kStreamed,
+     [](long long q) { change(60, kSixtyValues, q, 0, kLargestAmount); }},
+    {"change-table", "L, the largest of 1000 amounts, values 1 .. 10", 1, kLargestAmount,
+     [](long long L) {
+         std::vector<long long> values(10);
+         std::iota(values.begin(), values.end(), 1LL);
+         change(2520, values, 1000, 0, L);
+     }},
+    {"change-matrix", "k, the sum of ten equal values (rounded down to a multiple of 10)", 10,
+     10 * kLargestValue,
+     [](long long k) {
+         const long long v = k / 10;
+         change(v, std::vector<long long>(10, v), 10, kLargestAmount / 10, kLargestAmount);
+     }},
+    {"change-period", "A, rounded down to a multiple of 60; values divide 60", 60, kLargestValue,
+     [](long long A) { change(A / 60 * 60, kSixtyValues, 1000, 0, kLargestAmount); }},
+    {"split-random", "n, 2n values over the 32-bit range", 1, kStreamed,
+     [](long long n) { split(n, false); }},
+    {"split-ties", "n, 2n values from ten", 1, kStreamed, [](long long n) { split(n, true); }},
+    {"pairing-mixed", "n, pool and takes mixed", 1, kHeld, [](long long n) { pairing(n, true); }},
+    {"pairing-pool-first", "n, the pool first", 1, kHeld, [](long long n) { pairing(n, false); }},
+    {"circle-alternating", "a + b, k = 2 min(a, b)", 1, 2 * kLargestAmount,
+     [](long long s) {
+         out.num(s / 2);
+         out.num(s - s / 2);
+         out.num(2 * (s / 2));
+         out.line();
+     }},
+    {"circle-two-runs", "a + b, k = 2", 1, 2 * kLargestAmount,
+     [](long long s) {
+         out.num(s / 2);
+         out.num(s - s / 2);
+         out.num(2);
+         out.line();
+     }},
+    {"records-random", "n = m, random values", 1, kStreamed,
+     [](long long n) { records(n, false); }},
+    {"records-increasing", "n = m, increasing values", 1, kStreamed,
+     [](long long n) { records(n, true); }},
+    {"sweeps-small-k", "n = q, k in 1 .. 3", 1, kStreamed, [](long long n) { sweeps(n); }},
+    {"quotient-all", "none (1): every block qualifies, the search runs its whole budget", 1, 1,
+     [](long long) {
+         out.num(3);
+         out.num(3);
+         out.line();
+     }},
+    {"levels-one-case", "entries, in one case", 1, kHeld,
+     [](long long entries) { levels(entries, entries); }},
+    {"levels-many-cases", "entries, in cases of 10 (rounded down to a multiple of 10)", 10,
+     kStreamed, [](long long entries) { levels(entries, 10); }},
+};
+
+const char kUsage[] = "usage: bench-gen FAMILY SIZE SEED | bench-gen --list\n";
+
+[[noreturn]] void usage(const std::string& what) {
+    std::fprintf(stderr, "bench-gen: %s\n%s", what.c_str(), kUsage);
+    std::exit(2);
+}
+
+// A decimal integer of at most `limit` without sign, with digits only; false otherwise.
+bool parse_digits(const char* text, unsigned long long limit, unsigned long long& value) {
+    value = 0;
+    if (*text == '\0') return false;
+    for (; *text; ++text) {
+        if (*text < '0' || *text > '9') return false;
+        const unsigned digit = static_cast<unsigned>(*text - '0');
+        if (value > (limit - digit) / 10) return false;
+        value = value * 10 + digit;
     }
     return true;
 }
 
+// Any 64-bit value: 0 .. 2^64 - 1, or -2^63 .. -1 taken modulo 2^64.
+bool parse_seed(const char* text, unsigned long long& seed) {
+    if (*text != '-') return parse_digits(text, ~0ULL, seed);
+    if (!parse_digits(text + 1, 1ULL << 63, seed)) return false;
+    seed = 0ULL - seed;
+    return true;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: bench-gen FAMILY SIZE SEED\n");
-        return 1;
+    std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is a write error, reported as such
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const Family& f : kFamilies)
+            std::printf("%-22s %lld .. %lld  %s\n", f.name, f.lo, f.hi, f.size);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) fail("cannot write the list", errno);
+        return 0;
     }
-    const long long size = std::strtoll(argv[2], nullptr, 10);
-    rng.seed(std::strtoull(argv[3], nullptr, 10));
-    if (size < 1 || !generate(argv[1], size)) {
-        std::fprintf(stderr, "bench-gen: unknown family or a size below 1: %s %s\n", argv[1],
-                     argv[2]);
-        return 1;
+    if (argc != 4) usage("expected three arguments");
+    const Family* family = nullptr;
+    for (const Family& f : kFamilies) {
+        if (std::strcmp(f.name, argv[1]) == 0) family = &f;
     }
+    if (!family) usage(std::string("unknown family ") + argv[1] + " (bench-gen --list)");
+    unsigned long long size = 0, seed = 0;
+    if (!parse_digits(argv[2], static_cast<unsigned long long>(family->hi), size) ||
+        static_cast<long long>(size) < family->lo) {
+        usage(std::string("the size of ") + family->name + " must be an integer in " +
+              std::to_string(family->lo) + " .. " + std::to_string(family->hi) + ": " + argv[2]);
+    }
+    if (!parse_seed(argv[3], seed))
+        usage(std::string("the seed must be a 64-bit integer: ") + argv[3]);
+    rng.seed(seed);
+    try {
+        family->write(static_cast<long long>(size));
+    } catch (const std::exception&) {  // only allocations throw
+        fail("not enough memory for this instance");
+    }
+    out.flush();
     return 0;
 }
