@@ -325,7 +325,7 @@ bool parse_digits(const char* text, unsigned long long limit, unsigned long long
     for (; *text; ++text) {
         if (*text < '0' || *text > '9') return false;
         const unsigned digit = static_cast<unsigned>(*text - '0');
-        if (value > (limit - digit) / 10) return false;
+        if (digit > limit || value > (limit - digit) / 10) return false;
         value = value * 10 + digit;
     }
     return true;

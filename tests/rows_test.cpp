@@ -170,29 +170,36 @@ TEST(Rows, EveryBuiltProgramIsInTheHostileSweep) {
     }
 }
 
-// The benchmark cases, as `bench/run --list` writes them: every built program is a word of some
-// line. (Not the other way round: the cases' generator names look like program names.)
+// The benchmark cases, as `bench/run --list` writes them (program, cases, cost guards,
+// tab-separated, "-" for none): every built program is measured in some case, has a cost guard
+// (but the quotient search, whose time is its budget by definition), and is built.
 TEST(Rows, EveryBuiltProgramHasABenchmarkCase) {
     const process::Result r =
         run_with("/usr/bin/env", {"python3", kSource + "/bench/run", "--list"});
-    if (r.status != 0) {
-        GTEST_SKIP() << "bench/run has no --list option yet (it exits with status " << r.status
-                     << ")";
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::map<std::string, std::vector<std::string>> listed;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+        ASSERT_EQ(fields.size(), 3u) << "bench/run --list: not three fields: " << line;
+        listed[fields[0]] = fields;
     }
-    std::set<std::string> named;
-    std::string word;
-    for (const char c : r.out + "\n") {
-        if (std::islower(static_cast<unsigned char>(c)) ||
-            std::isdigit(static_cast<unsigned char>(c)) || c == '-') {
-            word += c;
-        } else {
-            named.insert(word);
-            word.clear();
+    const std::set<std::string> programs = built();
+    for (const std::string& program : programs) {
+        const auto it = listed.find(program);
+        if (it == listed.end()) {
+            ADD_FAILURE() << program << ": missing from bench/run (FLOOR_MODE)";
+            continue;
+        }
+        EXPECT_NE(it->second[1], "-") << program << ": in no benchmark case of bench/run (CASES)";
+        if (program != "quotient-timed") {
+            EXPECT_NE(it->second[2], "-") << program << ": no cost guard in bench/run (GUARDS)";
         }
     }
-    for (const std::string& program : built()) {
-        EXPECT_TRUE(named.count(program))
-            << program << ": in no benchmark case of bench/run --list";
+    for (const auto& [name, fields] : listed) {
+        EXPECT_TRUE(programs.count(name)) << name << ": listed by bench/run, but not built";
     }
 }
 

@@ -1,0 +1,117 @@
+// The benchmark tools follow the programs' safety rule: bench-gen's size and seed at both edges
+// of their ranges are accepted, just outside them, beyond 32 and 64 bits and not numbers they are
+// usage errors (status 2, the usage line); read and write errors end with one line, status 1.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace {
+
+const std::string kGen = std::string(SUITE_BIN_DIR) + "/bench-gen";
+const std::string kFloor = std::string(SUITE_BIN_DIR) + "/bench-floor";
+
+process::Result run_tool(const std::string& tool, const std::vector<std::string>& args,
+                         const std::string& input = "", process::Options options = {}) {
+    options.args = args;
+    options.seconds = 120;
+    return process::run(tool, input, options);
+}
+
+struct Family {
+    std::string name;
+    std::string lo, hi;  // the size range bench-gen --list states
+};
+
+std::vector<Family> families() {
+    const process::Result r = run_tool(kGen, {"--list"});
+    std::vector<Family> all;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        Family f;
+        std::string dots;
+        words >> f.name >> f.lo >> dots >> f.hi;
+        all.push_back(f);
+    }
+    return all;
+}
+
+// The decimal text of v + delta for a decimal v of at most 19 digits.
+std::string shifted(const std::string& v, long long delta) {
+    return std::to_string(std::stoll(v) + delta);
+}
+
+TEST(BenchGen, ListsFamiliesWithRanges) {
+    const std::vector<Family> all = families();
+    EXPECT_GE(all.size(), 20u);
+    for (const Family& f : all) EXPECT_FALSE(f.hi.empty()) << f.name;
+}
+
+TEST(BenchGen, SizeAtTheEdgesOfItsRange) {
+    for (const Family& f : families()) {
+        const process::Result lo = run_tool(kGen, {f.name, f.lo, "1"});
+        EXPECT_EQ(lo.status, 0) << f.name << " " << f.lo << "\n" << lo.err;
+        EXPECT_FALSE(lo.out.empty()) << f.name;
+        // The largest size is accepted: a reader that stops after the first bytes ends it.
+        process::Options early;
+        early.stop_reading_after = 1;
+        const process::Result hi = run_tool(kGen, {f.name, f.hi, "1"}, "", early);
+        EXPECT_NE(hi.status, 2) << f.name << " " << f.hi << "\n" << hi.err;
+        EXPECT_FALSE(hi.timed_out) << f.name;
+        std::vector<std::string> outside = {shifted(f.lo, -1), shifted(f.hi, 1),
+                                            "99999999999999999999", "ten"};
+        if (std::stoll(f.hi) < 4294967297LL) outside.push_back("4294967297");
+        for (const std::string& size : outside) {
+            const process::Result bad = run_tool(kGen, {f.name, size, "1"});
+            EXPECT_EQ(bad.status, 2) << f.name << " " << size;
+            EXPECT_EQ(bad.out, "") << f.name << " " << size;
+            EXPECT_NE(bad.err.find("\nusage: bench-gen"), std::string::npos) << bad.err;
+        }
+    }
+}
+
+// A seed is any 64-bit value, read as signed or unsigned.
+TEST(BenchGen, SeedTakesAnySixtyFourBitValue) {
+    for (const std::string seed : {"0", "18446744073709551615", "-1", "-9223372036854775808"}) {
+        EXPECT_EQ(run_tool(kGen, {"split-random", "3", seed}).status, 0) << seed;
+    }
+    for (const std::string seed : {"-9223372036854775809", "18446744073709551616", "x", ""}) {
+        EXPECT_EQ(run_tool(kGen, {"split-random", "3", seed}).status, 2) << seed;
+    }
+    const process::Result unknown = run_tool(kGen, {"no-such-family", "3", "1"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("no-such-family"), std::string::npos) << unknown.err;
+}
+
+TEST(BenchGen, WriteErrorIsReported) {
+    process::Options full;
+    full.out = {process::Stream::File, "/dev/full"};
+    const process::Result r = run_tool(kGen, {"split-random", "1000", "1"}, "", full);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "bench-gen: cannot write the instance: No space left on device\n");
+}
+
+TEST(BenchFloor, ModesAndErrors) {
+    for (const std::string mode : {"64", "32", "change", "32-synced", "64-synced", "none"}) {
+        EXPECT_EQ(run_tool(kFloor, {mode}, "3 1 2 3\n").status, 0) << mode;
+    }
+    const process::Result unknown = run_tool(kFloor, {"16"}, "1\n");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err.rfind("usage: bench-floor", 0), 0u) << unknown.err;
+    process::Options directory;
+    directory.in = {process::Stream::File, "/"};
+    const process::Result unread = run_tool(kFloor, {"64"}, "", directory);
+    EXPECT_EQ(unread.status, 1);
+    EXPECT_EQ(unread.err, "bench-floor: cannot read the input: Is a directory\n");
+    process::Options full;
+    full.out = {process::Stream::File, "/dev/full"};
+    const process::Result unwritten = run_tool(kFloor, {"64"}, "1 2\n", full);
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_EQ(unwritten.err, "bench-floor: cannot write the checksum: No space left on device\n");
+}
+
+}  // namespace
