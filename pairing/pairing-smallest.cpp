@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -23,7 +24,7 @@
 
 constexpr char kName[] = "pairing-smallest";
 
-constexpr std::size_t kBlockNodes = 4096;  // pool nodes taken from the heap at once
+constexpr std::size_t kBlockNodes = 4096;  // pool nodes taken from the heap at once, 192 KiB
 
 // Bytes the containers hold at the least for each element: its value, then either its node in
 // the pool or its entry in the pairing.
@@ -81,11 +82,7 @@ class NodeArena {
         }
         return blocks_.back().get() + node_bytes * used_++;
     }
-    void give(void* node) {
-        Free* const freed = static_cast<Free*>(node);
-        freed->next = free_;
-        free_ = freed;
-    }
+    void give(void* node) { free_ = new (node) Free{free_}; }
 
   private:
     struct Free {
