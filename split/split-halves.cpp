@@ -1,7 +1,7 @@
 // Paired split: S, the n largest of the 2n values minus the n smallest, and
 // floor(n/2)! * ceil(n/2)! modulo 1000000007, a count that depends on n alone.
 // Sort of the 2n values, then one pass for S and one for the two factorials.
-// O(n log n) time, 4n 32-bit integers of memory.
+// O(n log n) time, 2n 32-bit integers of memory.
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,9 +17,10 @@
 constexpr char kName[] = "split-halves";
 constexpr long long kModulus = 1000000007;
 constexpr int kMaxN = 1073741823;  // largest n for which 2n fits in 32 bits
+constexpr int kChains = 4;
 
-// Bytes the containers hold for each element: its values in a and b, and both in c.
-constexpr long double kBytesPerElement = 16;
+// Bytes the container holds for each element: its values of a and b in c.
+constexpr long double kBytesPerElement = 8;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the
 // operating system's reason.
@@ -54,6 +55,21 @@ void room(long long count) {
     }
 }
 
+// 1 * 2 * ... * m modulo kModulus, in kChains interleaved chains of multiplications whose
+// products are joined at the end: the residue is the same, and each reduction waits only for
+// the last one of its own chain.
+long long factorial(long long m) {
+    long long chain[kChains] = {1, 1, 1, 1};
+    long long i = 1;
+    for (; i + kChains - 1 <= m; i += kChains) {
+        for (int k = 0; k < kChains; ++k) chain[k] = chain[k] * (i + k) % kModulus;
+    }
+    for (; i <= m; ++i) chain[0] = chain[0] * i % kModulus;
+    long long product = 1;
+    for (long long v : chain) product = product * v % kModulus;
+    return product;
+}
+
 void solve() {
     int n = 0;
     std::cin >> n;
@@ -67,26 +83,18 @@ void solve() {
     }
     room(n);
     const size_t count = static_cast<size_t>(n);
-    std::vector<int> a(count), b(count), c(2 * count);
-    for (int& v : a) std::cin >> v;
-    for (int& v : b) std::cin >> v;
+    // a and b are read straight into their places in c, a followed by b: the sequences are
+    // never needed apart, except for the count below, which is taken before the sort.
+    std::vector<int> c(2 * count);
+    for (int& v : c) std::cin >> v;
     check_read();
 
-    std::copy(a.begin(), a.end(), c.begin());
-    std::copy(b.begin(), b.end(), c.begin() + n);
     std::sort(c.begin(), c.end());
     long long S = 0;
-    for (size_t j = 0; j < 2 * count; ++j) {
-        if (j < count) {
-            S -= c[j];
-        } else {
-            S += c[j];
-        }
-    }
+    for (size_t j = 0; j < count; ++j) S -= c[j];
+    for (size_t j = count; j < 2 * count; ++j) S += c[j];
 
-    long long C = 1;
-    for (long long i = 1; i <= n / 2; ++i) C = C * i % kModulus;
-    for (long long i = 1; i <= n - n / 2; ++i) C = C * i % kModulus;
+    const long long C = factorial(n / 2) * factorial(n - n / 2) % kModulus;
     std::cout << S << ' ' << C << '\n';
 }
 
