@@ -204,7 +204,7 @@ TEST(Stride, WideLayoutMatchesNarrow) {
             for (long long i = 0; i < n; ++i) in.a.push_back(1 + below(top));
             const std::string input = oracle::stride::format(in);
             const Outcome narrow = run("stride-blocks", input),
-                          wide = run("stride-blocks-wide", input);
+                          wide = run(STRIDE_BLOCKS_WIDE, input);
             ASSERT_EQ(narrow.status, 0) << "n " << n << " t " << t;
             ASSERT_EQ(wide.status, 0) << "n " << n << " t " << t;
             ASSERT_EQ(wide.out, narrow.out) << "n " << n << " t " << t;
