@@ -1,6 +1,8 @@
-// The package that `cpack` makes from this build. Its file lists (tar -tzf of the .tar.gz,
-// dpkg-deb -c of the .deb) must hold every built program and algosuite under bin/ and nothing
-// else there, so that no generic name is installed, and the nine task cards and the README under
+// The installed command and its package. `algosuite` dispatches to its subcommands, gives the
+// overview and each subcommand's usage, and reports usage errors and its own write errors. The
+// package that `cpack` makes from this build: its file lists (tar -tzf of the .tar.gz, dpkg-deb -c
+// of the .deb) must hold every built program and algosuite under bin/ and nothing else there, so
+// that no generic name is installed, and the nine task cards and the README under
 // share/doc/algosuite/. The unpacked .tar.gz must run: its algosuite finds the programs beside it.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string kAlgosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
 const std::string kSource = SUITE_SOURCE_DIR;
 const std::string kBuild = SUITE_BUILD_DIR;
 const std::string kDocs = "share/doc/algosuite/";
@@ -144,6 +147,81 @@ void expect_exactly_the_suite(const std::set<std::string>& files, const std::str
         EXPECT_EQ(expected.count(f), 1u)
             << package << " holds " << f << ", which is not of the suite";
     }
+}
+
+const std::vector<std::string> kSubcommands = {"compare", "validate", "check",
+                                               "stress",  "gen",      "tasks"};
+
+// Every way of asking for the overview gives the same text: a usage line and one line for each
+// subcommand, in order.
+TEST(Command, OverviewNamesEverySubcommand) {
+    const process::Result bare = run(kAlgosuite, {});
+    EXPECT_EQ(bare.status, 0) << bare.err;
+    EXPECT_EQ(bare.err, "");
+    EXPECT_EQ(bare.out.rfind("usage: algosuite SUBCOMMAND [ARGS...]\n", 0), 0u) << bare.out;
+    size_t at = 0;
+    for (const std::string& sub : kSubcommands) {
+        const size_t line = bare.out.find("\n  " + sub + " ", at);
+        EXPECT_NE(line, std::string::npos) << sub << " missing or out of order:\n" << bare.out;
+        if (line != std::string::npos) at = line + 1;
+    }
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"help"}, {"--help"}, {"-h"}}) {
+        const process::Result r = run(kAlgosuite, args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.out, bare.out) << args[0];
+        EXPECT_EQ(r.err, "") << args[0];
+    }
+}
+
+// `algosuite help SUB` is `algosuite SUB --help`, byte for byte and in its status.
+TEST(Command, HelpOfASubcommandIsItsOwnUsage) {
+    for (const std::string& sub : kSubcommands) {
+        const process::Result help = run(kAlgosuite, {"help", sub});
+        const process::Result own = run(kAlgosuite, {sub, "--help"});
+        EXPECT_EQ(help.signal, 0) << sub;
+        EXPECT_EQ(help.status, own.status) << sub;
+        EXPECT_EQ(help.out, own.out) << sub;
+        EXPECT_EQ(help.err, own.err) << sub;
+        EXPECT_NE(help.out + help.err, "") << sub;
+    }
+    const process::Result compare = run(kAlgosuite, {"help", "compare"});
+    EXPECT_EQ(compare.status, 0);
+    EXPECT_EQ(compare.out.rfind("usage: algosuite compare ", 0), 0u) << compare.out;
+}
+
+struct UsageError {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+// A usage error of the command itself: one line naming it, then the overview, on standard error.
+TEST(Command, UsageErrors) {
+    const std::string overview = run(kAlgosuite, {"help"}).out;
+    const std::vector<UsageError> errors = {
+        {{"nosuch"}, "algosuite: unknown subcommand nosuch"},
+        {{"Compare"}, "algosuite: unknown subcommand Compare"},
+        {{"--all"}, "algosuite: unknown subcommand --all"},
+        {{""}, "algosuite: unknown subcommand "},
+        {{"help", "nosuch"}, "algosuite: unknown subcommand nosuch"},
+        {{"help", "compare", "stride"}, "algosuite: help takes one subcommand"},
+    };
+    for (const UsageError& e : errors) {
+        const process::Result r = run(kAlgosuite, e.args);
+        EXPECT_EQ(r.status, 2) << e.message;
+        EXPECT_EQ(r.out, "") << e.message;
+        EXPECT_EQ(r.err, e.message + "\n" + overview) << e.message;
+    }
+}
+
+// The overview that cannot be written is a failure, not a success.
+TEST(Command, WriteErrorIsReported) {
+    process::Options options;
+    options.args = {"help"};
+    options.out = {process::Stream::File, "/dev/full"};
+    const process::Result r = process::run(kAlgosuite, "", options);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "algosuite: cannot write the output: No space left on device\n");
 }
 
 TEST(Package, ExpectsTwentyProgramsAndNineCards) {
