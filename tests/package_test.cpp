@@ -104,17 +104,30 @@ std::string package_file(const std::string& folder, const std::string& suffix) {
     return found.size() == 1 ? found[0] : "";
 }
 
-// Runs cpack on this build for `generator` with its packages in `folder`; returns the package
-// ending with `suffix`.
-std::string pack(const std::string& generator, const std::string& folder,
-                 const std::string& suffix) {
+// A package made by cpack and its file list as the listing tool writes it.
+struct Listing {
+    std::string package;  // its path, "" when cpack or the listing failed
+    std::string list;
+};
+
+// Runs cpack on this build for `generator` with its packages in `folder` and lists the package
+// ending with `suffix` by `tool LIST_OPTION PACKAGE`.
+Listing pack(const std::string& generator, const std::string& suffix, const std::string& folder,
+             const std::string& tool, const std::string& list_option) {
+    EXPECT_NE(folder, "") << "no temporary folder";
+    if (folder.empty()) return {};
     const process::Result r =
         run(SUITE_CPACK, {"--config", kBuild + "/CPackConfig.cmake", "-G", generator, "-B", folder},
             kPackSeconds);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     const std::string file = package_file(folder, suffix);
     EXPECT_NE(file, "") << "no single *" << suffix << " in " << folder << "\n" << r.out;
-    return file;
+    if (file.empty()) return {};
+    const process::Result list = run(tool, {list_option, file});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_NE(list.out, "") << file << " lists nothing";
+    if (list.status != 0 || list.out.empty()) return {};
+    return {file, list.out};
 }
 
 // The lines of `text`.
@@ -246,14 +259,9 @@ TEST(Package, TarballHoldsTheSuiteAndRuns) {
     const std::string tar = on_path("tar");
     if (tar.empty()) GTEST_SKIP() << "tar is not installed";
     TempFolder folder;
-    ASSERT_NE(folder.path(), "");
-    const std::string package = pack("TGZ", folder.path(), ".tar.gz");
+    const auto [package, list] = pack("TGZ", ".tar.gz", folder.path(), tar, "-tzf");
     ASSERT_NE(package, "");
-
-    const process::Result list = run(tar, {"-tzf", package});
-    ASSERT_EQ(list.status, 0) << list.err;
-    const std::vector<std::string> paths = lines(list.out);
-    ASSERT_FALSE(paths.empty());
+    const std::vector<std::string> paths = lines(list);
     // Every entry lies in the one top folder named after the package file.
     const std::string name = fs::path(package).filename().string();
     const std::string top = name.substr(0, name.size() - std::string(".tar.gz").size()) + "/";
@@ -293,17 +301,13 @@ TEST(Package, DebHoldsTheSuite) {
     const std::string dpkg_deb = on_path("dpkg-deb");
     if (dpkg_deb.empty()) GTEST_SKIP() << "dpkg-deb is not installed";
     TempFolder folder;
-    ASSERT_NE(folder.path(), "");
-    const std::string package = pack("DEB", folder.path(), ".deb");
+    const auto [package, list] = pack("DEB", ".deb", folder.path(), dpkg_deb, "-c");
     ASSERT_NE(package, "");
-
-    const process::Result list = run(dpkg_deb, {"-c", package});
-    ASSERT_EQ(list.status, 0) << list.err;
     // A line of dpkg-deb -c: mode, owner/group, size, date, time, path.
     constexpr size_t kFields = 6;
     std::vector<std::string> paths;
     std::map<std::string, std::string> modes, owners;
-    for (const std::string& line : lines(list.out)) {
+    for (const std::string& line : lines(list)) {
         std::istringstream s(line);
         std::vector<std::string> f;
         for (std::string field; s >> field;) f.push_back(field);
