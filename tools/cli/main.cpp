@@ -74,7 +74,10 @@ int dispatch(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     int status = 1;
     try {
-        status = dispatch(std::vector<std::string>(argv + 1, argv + argc));
+        // A caller may start the program with no arguments at all, not even its name.
+        const std::vector<std::string> args =
+            argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+        status = dispatch(args);
     } catch (const std::bad_alloc&) {
         std::cerr << "algosuite: not enough memory\n";
         return 1;
