@@ -176,7 +176,7 @@ TEST(Rows, EveryBuiltProgramIsInTheHostileSweep) {
 // (but the quotient search, whose time is its budget by definition), and is built.
 TEST(Rows, EveryBuiltProgramHasABenchmarkCase) {
     const process::Result r =
-        run_with("/usr/bin/env", {"python3", kSource + "/bench/run", "--list"});
+        run_with("/usr/bin/env", {"python3", kSource + "/bench/run", "--list", "--bin", kBin});
     ASSERT_EQ(r.status, 0) << r.err;
     std::map<std::string, std::vector<std::string>> listed;
     std::istringstream lines(r.out);
@@ -191,7 +191,7 @@ TEST(Rows, EveryBuiltProgramHasABenchmarkCase) {
     for (const std::string& program : programs) {
         const auto it = listed.find(program);
         if (it == listed.end()) {
-            ADD_FAILURE() << program << ": missing from bench/run (FLOOR_MODE)";
+            ADD_FAILURE() << program << ": missing from bench/run --list";
             continue;
         }
         EXPECT_NE(it->second[1], "-") << program << ": in no benchmark case of bench/run (CASES)";
