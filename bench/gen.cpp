@@ -2,6 +2,9 @@
 // one instance of the family to standard output, the same bytes for the same three arguments;
 // `bench-gen --list` lists the families, what their size means and its range. Each family is a
 // worst case or a typical case of some programs' costs. O(size) time, O(size) memory at most.
+// The same generator runs as `algosuite gen`; messages name whichever tool runs it.
+#include "gen.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -16,6 +19,10 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+const char* tool = "bench-gen";  // the name in messages and the usage line
+
 constexpr long long kLargestValue = 1000000000;  // every task accepts values up to 10^9
 constexpr long long kLargestAmount = 1000000000000000000;
 
@@ -23,9 +30,9 @@ constexpr long long kLargestAmount = 1000000000000000000;
 // operating system's reason.
 [[noreturn]] void fail(const char* what, int error = 0) {
     if (error != 0) {
-        std::fprintf(stderr, "bench-gen: %s: %s\n", what, std::strerror(error));
+        std::fprintf(stderr, "%s: %s: %s\n", tool, what, std::strerror(error));
     } else {
-        std::fprintf(stderr, "bench-gen: %s\n", what);
+        std::fprintf(stderr, "%s: %s\n", tool, what);
     }
     std::exit(1);
 }
@@ -299,7 +306,8 @@ const Family kFamilies[] = {
     {"records-increasing", "n = m, increasing values", 1, kStreamed,
      [](long long n) { records(n, true); }},
     {"sweeps-small-k", "n = q, k in 1 .. 3", 1, kStreamed, [](long long n) { sweeps(n); }},
-    {"quotient-all", "none (1): every block qualifies, the search runs its whole budget", 1, 1,
+    {"quotient-all-qualify", "none (1): every block qualifies, the search runs its whole budget", 1,
+     1,
      [](long long) {
          out.num(3);
          out.num(3);
@@ -311,10 +319,9 @@ const Family kFamilies[] = {
      kStreamed, [](long long entries) { levels(entries, 10); }},
 };
 
-const char kUsage[] = "usage: bench-gen FAMILY SIZE SEED | bench-gen --list\n";
-
 [[noreturn]] void usage(const std::string& what) {
-    std::fprintf(stderr, "bench-gen: %s\n%s", what.c_str(), kUsage);
+    std::fprintf(stderr, "%s: %s\nusage: %s FAMILY SIZE SEED | %s --list\n", tool, what.c_str(),
+                 tool, tool);
     std::exit(2);
 }
 
@@ -339,7 +346,10 @@ bool parse_seed(const char* text, unsigned long long& seed) {
     return true;
 }
 
-int main(int argc, char** argv) {
+}  // namespace
+
+int generate_main(const char* name, int argc, char** argv) {
+    tool = name;
     std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is a write error, reported as such
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const Family& f : kFamilies)
@@ -352,7 +362,7 @@ int main(int argc, char** argv) {
     for (const Family& f : kFamilies) {
         if (std::strcmp(f.name, argv[1]) == 0) family = &f;
     }
-    if (!family) usage(std::string("unknown family ") + argv[1] + " (bench-gen --list)");
+    if (!family) usage(std::string("unknown family ") + argv[1] + " (" + tool + " --list)");
     unsigned long long size = 0, seed = 0;
     if (!parse_digits(argv[2], static_cast<unsigned long long>(family->hi), size) ||
         static_cast<long long>(size) < family->lo) {

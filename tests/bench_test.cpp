@@ -95,6 +95,22 @@ TEST(BenchGen, WriteErrorIsReported) {
     EXPECT_EQ(r.err, "bench-gen: cannot write the instance: No space left on device\n");
 }
 
+// algosuite gen is the same generator under the command: the same families, the same bytes.
+TEST(BenchGen, AlgosuiteGenWritesTheSameInstances) {
+    const std::string algosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
+    EXPECT_EQ(run_tool(algosuite, {"gen", "--list"}).out, run_tool(kGen, {"--list"}).out);
+    for (const Family& f : families()) {
+        const process::Result mine = run_tool(algosuite, {"gen", f.name, f.lo, "7"});
+        EXPECT_EQ(mine.status, 0) << f.name << mine.err;
+        EXPECT_EQ(mine.out, run_tool(kGen, {f.name, f.lo, "7"}).out) << f.name;
+    }
+    const process::Result bad = run_tool(algosuite, {"gen", "split-random", "0", "1"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err,
+              "algosuite gen: the size of split-random must be an integer in 1 .. 100000000: 0\n"
+              "usage: algosuite gen FAMILY SIZE SEED | algosuite gen --list\n");
+}
+
 TEST(BenchFloor, ModesAndErrors) {
     for (const std::string mode : {"64", "32", "change", "32-synced", "64-synced", "none"}) {
         EXPECT_EQ(run_tool(kFloor, {mode}, "3 1 2 3\n").status, 0) << mode;
