@@ -66,3 +66,16 @@ TEST(Quotient, EveryBlockQualifiesInGroupsOfHundred) {
 }
 
 }  // namespace
+
+namespace {
+
+// The search budget defines the answer: the blocks processed are those reached within 0.9 s of
+// the process's own processor time, so a run must consume about that much of it, never half.
+TEST(Quotient, SearchSpendsItsBudgetOfProcessorTime) {
+    const Outcome r = runAll({"3 3\n"})[0];
+    EXPECT_EQ(r.status, 0);
+    EXPECT_GE(r.seconds, 0.85);
+    EXPECT_LE(r.seconds, 1.5);
+}
+
+}  // namespace
