@@ -224,3 +224,40 @@ TEST(Change, BinomialTableSizeLimitUnderCap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts of 0 and 1000000006 modulo 1000000007 with values that divide A, found by search with a
+// counting table and agreed by all three programs, and the amount whose count by the binomial
+// factors is 1000000006: where a reduction one off its boundary shows.
+const std::vector<Case> kReductionBoundaries = {
+    {"count-0-modulo", kAll, "60 5 1\n1 3 1 15 2\n1433292\n", "0\n"},
+    {"count-0-modulo-four-values", kAll, "60 4 1\n1 1 5 1\n21125786\n", "0\n"},
+    {"count-modulus-minus-one", kAll, "60 4 1\n1 15 4 30\n5039323\n", "1000000006\n"},
+    {"count-modulus-minus-one-large", kAll, "60 4 1\n1 15 1 3\n37431840\n", "1000000006\n"},
+    {"binomial-modulus-minus-one", kUnbounded, "1 2 1\n1 1\n1000000005\n", "1000000006\n"},
+};
+
+TEST(Change, ReductionBoundaries) {
+    expect_cases(kReductionBoundaries);
+}
+
+// Reads that fail part way: a value after the end of the input keeps what the failed read left,
+// and an input with no count at all is refused for its count of values.
+TEST(Change, InputEndingEarly) {
+    expect_cases({{"values-cut-short", {kTable}, "6 3 1\n2\n", ""}});
+    const std::vector<Rejected> rejected = {
+        {kMatrix, "", "change-matrix: the number of values n must be positive\n"},
+        {kTable, "6 2 1\n2 -1\n5\n", "change-table: no value may be negative\n"},
+        {kMatrix, "6 2 1\n2 -1\n5\n", "change-matrix: every value must be positive\n"},
+        {kBinomial, "6 3 1\n2\n", "change-binomial: every value must be positive\n"},
+    };
+    for (const Rejected& c : rejected) {
+        const Outcome r = run(c.program, c.input);
+        EXPECT_EQ(r.status, 1) << c.program << " " << c.input;
+        EXPECT_EQ(r.out, "") << c.program << " " << c.input;
+        EXPECT_EQ(r.err, c.error) << c.program << " " << c.input;
+    }
+}
+
+}  // namespace
