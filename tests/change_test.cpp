@@ -245,19 +245,33 @@ TEST(Change, ReductionBoundaries) {
 // Reads that fail part way: a value after the end of the input keeps what the failed read left,
 // and an input with no count at all is refused for its count of values.
 TEST(Change, InputEndingEarly) {
-    expect_cases({{"values-cut-short", {kTable}, "6 3 1\n2\n", ""}});
-    const std::vector<Rejected> rejected = {
-        {kMatrix, "", "change-matrix: the number of values n must be positive\n"},
-        {kTable, "6 2 1\n2 -1\n5\n", "change-table: no value may be negative\n"},
-        {kMatrix, "6 2 1\n2 -1\n5\n", "change-matrix: every value must be positive\n"},
-        {kBinomial, "6 3 1\n2\n", "change-binomial: every value must be positive\n"},
-    };
-    for (const Rejected& c : rejected) {
-        const Outcome r = run(c.program, c.input);
-        EXPECT_EQ(r.status, 1) << c.program << " " << c.input;
-        EXPECT_EQ(r.out, "") << c.program << " " << c.input;
-        EXPECT_EQ(r.err, c.error) << c.program << " " << c.input;
-    }
+    expect_cases({
+        {"values-cut-short", {kTable}, "6 3 1\n2\n", ""},
+        {"values-cut-short",
+         {kBinomial},
+         "6 3 1\n2\n",
+         "",
+         "change-binomial: every value must be positive\n",
+         1},
+        {"no-input",
+         {kMatrix},
+         "",
+         "",
+         "change-matrix: the number of values n must be positive\n",
+         1},
+        {"value-minus-one",
+         {kTable},
+         "6 2 1\n2 -1\n5\n",
+         "",
+         "change-table: no value may be negative\n",
+         1},
+        {"value-minus-one",
+         {kMatrix},
+         "6 2 1\n2 -1\n5\n",
+         "",
+         "change-matrix: every value must be positive\n",
+         1},
+    });
 }
 
 }  // namespace

@@ -104,10 +104,8 @@ namespace {
 // A negative n is no elements, whatever follows: the number after it is a query start, outside
 // 1 .. n.
 TEST(Records, NegativeSizeReadsNoValue) {
-    const Outcome r = run(kProgram, "-3 1\n7\n1 0\n");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "records-stack: the query start x must lie in 1 .. n\n");
+    expect_cases({{"negative-size-then-start", kOnly, "-3 1\n7\n1 0\n", "",
+                   "records-stack: the query start x must lie in 1 .. n\n", 1}});
 }
 
 }  // namespace
