@@ -42,3 +42,34 @@ TEST(Quotient, EveryBlockQualifiesInGroupsOfHundred) {
 }
 
 }  // namespace
+
+namespace {
+
+// The search budget defines the answer: the blocks processed are those reached within 0.9 s of
+// the process's own processor time, so a run must consume about that much of it, never half.
+TEST(Quotient, SearchSpendsItsBudgetOfProcessorTime) {
+    const Outcome r = runAll({"3 3\n"})[0];
+    EXPECT_EQ(r.status, 0);
+    EXPECT_GE(r.seconds, 0.85);
+    EXPECT_LE(r.seconds, 1.5);
+}
+
+}  // namespace
+
+namespace {
+
+// Products beyond 32 bits whose qualifying blocks end early, at b = 999: the answer is the same
+// on every machine. Several runs of the all-qualifying case, each of whole groups of 100 blocks.
+TEST(Quotient, WideProductsAndWholeGroupsOverRuns) {
+    const std::vector<Outcome> outcomes =
+        runAll({"1000000000 1001000000\n", "3 3\n", "3 3\n", "3 3\n", "3 3\n", "3 3\n"});
+    EXPECT_EQ(outcomes[0].out, "999999999999\n");
+    for (size_t i = 1; i < outcomes.size(); ++i) {
+        ASSERT_EQ(outcomes[i].status, 0);
+        const long long answer = std::stoll(outcomes[i].out);
+        EXPECT_EQ((answer + 1) % 3, 0) << answer;
+        EXPECT_EQ((answer + 1) / 3 % 100, 0) << answer;
+    }
+}
+
+}  // namespace

@@ -56,3 +56,32 @@ TEST(Records, StartOutsideArrayIsRejected) {
 }
 
 }  // namespace
+
+namespace {
+
+// An input that ends inside the values has no query to answer, so it ends with no output and no
+// request for the memory of the values that are not there, even under a memory cap far below
+// what the stated count would need.
+TEST(Records, InputEndingInValuesNeedsNoMemoryUnderCap) {
+    RunOptions capped;
+    capped.memory_cap = std::size_t{1} << 30;
+    for (const std::string input : {"2147483647 1\n5\n", "2147483647 3\n", "1000000000 2\n4 4\n"}) {
+        const Outcome r = run(kProgram, input, capped);
+        EXPECT_EQ(r.status, 0) << input;
+        EXPECT_EQ(r.out, "") << input;
+        EXPECT_EQ(r.err, "") << input;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A negative n is no elements, whatever follows: the number after it is a query start, outside
+// 1 .. n.
+TEST(Records, NegativeSizeReadsNoValue) {
+    expect_cases({{"negative-size-then-start", kOnly, "-3 1\n7\n1 0\n", "",
+                   "records-stack: the query start x must lie in 1 .. n\n", 1}});
+}
+
+}  // namespace

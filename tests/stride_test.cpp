@@ -214,3 +214,49 @@ TEST(Stride, WideLayoutMatchesNarrow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of small values with a few larger ones near the ends of blocks of 450 and 500 positions,
+// scanned with gaps of middling size, so that the jump chains of a block end on a position of the
+// next block, or of a block after it, at every threshold. Two rows with the answers they are
+// stated to have, then a seeded family.
+TEST(Stride, ChainsAcrossBlockBoundaries) {
+    const auto row = [](std::vector<std::pair<long long, long long>> runs, long long t) {
+        Instance in;
+        in.t = t;
+        for (const auto& [count, value] : runs) in.a.insert(in.a.end(), count, value);
+        return in;
+    };
+    const Instance stated[] = {row({{149, 1}, {1, 3}, {351, 1}, {1, 2}}, 350),
+                               row({{458, 1}, {1, 2}, {42, 1}, {1, 1000000116}}, 1)};
+    const long long answers[] = {3, 1000000116};
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(oracle::stride::best(stated[k], stated[k].t), answers[k]);
+        check_all(stated[k], stated[k].t, "stated row " + std::to_string(k));
+        if (HasFatalFailure()) return;
+    }
+    std::mt19937_64 rng(450500);
+    const std::vector<long long> boundaries = {450, 500, 900, 1000, 1350, 1500};
+    for (const long long n : {502LL, 951LL, 1001LL, 1502LL}) {
+        for (const long long t : {1LL, 2LL, 41LL, 149LL, 350LL, 449LL, 451LL, 500LL}) {
+            for (int round = 0; round < 3; ++round) {
+                Instance in;
+                in.t = t;
+                in.a.assign(n, 1);
+                const int spikes = 2 + static_cast<int>(rng() % 4);
+                for (int s = 0; s < spikes; ++s) {
+                    const long long edge = boundaries[rng() % boundaries.size()];
+                    const long long at = edge - 60 + static_cast<long long>(rng() % 120);
+                    if (at < 0 || at >= n) continue;
+                    in.a[at] = rng() % 3 == 0 ? oracle::stride::kLargestValue - rng() % 1000
+                                              : 2 + static_cast<long long>(rng() % 3);
+                }
+                check_all(in, t, "n " + std::to_string(n) + " t " + std::to_string(t));
+                if (HasFatalFailure()) return;
+            }
+        }
+    }
+}
+
+}  // namespace

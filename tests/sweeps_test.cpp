@@ -121,3 +121,23 @@ TEST(Sweeps, AnswersBeforeARejectedStartStay) {
 }
 
 }  // namespace
+
+namespace {
+
+// An input that ends inside the values has no query to answer, so it ends with no output and no
+// request for the memory of the values that are not there, even under a memory cap far below
+// what the stated count would need.
+TEST(Sweeps, InputEndingInValuesNeedsNoMemoryUnderCap) {
+    RunOptions capped;
+    capped.memory_cap = std::size_t{1} << 30;
+    for (const std::string input : {"2147483647 1\n5\n", "2147483647 3\n", "1000000000 2\n4 4\n"}) {
+        for (const std::string& program : kBoth) {
+            const Outcome r = run(program, input, capped);
+            EXPECT_EQ(r.status, 0) << program << " " << input;
+            EXPECT_EQ(r.out, "") << program << " " << input;
+            EXPECT_EQ(r.err, "") << program << " " << input;
+        }
+    }
+}
+
+}  // namespace
