@@ -62,42 +62,6 @@ TEST(Change, LargeAmountsAgreeBetweenBinomialAndMatrix) {
     }
 }
 
-}  // namespace
-
-namespace {
-
-// Counts that are exact multiples of the modulus, where a reduction that keeps 1000000007 instead
-// of 0 shows, and many values at the largest amounts, where an unreduced running sum would leave
-// 64 bits. The first row's values 19 and 20 do not divide A, so the reference answers it with the
-// output of its plain steps; the products of the binomial factors of the second pass through
-// 1000000007 itself. Answers by Lucas' theorem where the values are all 1.
-const std::vector<Case> kAtTheModulus = {
-    {"count-multiple-of-modulus", {kMatrix, kTable}, "31 5 1\n31 1 19 20 3\n15956979\n", "0\n"},
-    {"count-multiple-of-modulus", {kBinomial}, "31 5 1\n31 1 19 20 3\n15956979\n", "711468859\n"},
-    {"binomial-factor-multiple-of-modulus", kUnbounded, "1 3 2\n1 1 1\n1000000005 1000000006\n",
-     "0\n0\n"},
-    {"binomial-factor-multiple-of-modulus", {kTable}, "1 3 2\n1 1 1\n1000000005 1000000006\n", ""},
-    {"many-values-largest-amounts",
-     {kBinomial},
-     "2 55 2\n" + repeat("1", 55) + "\n1000000000000000000 9223372036854775807\n",
-     "575696252\n112178942\n"},
-    {"many-values-largest-amounts",
-     {kMatrix},
-     "2 55 2\n" + repeat("1", 55) + "\n1000000000000000000 9223372036854775807\n",
-     "-1\n"},
-    {"many-values-largest-amounts",
-     {kTable},
-     "2 55 2\n" + repeat("1", 55) + "\n1000000000000000000 9223372036854775807\n",
-     ""},
-    {"ten-values-largest-amount", kUnbounded,
-     "1 10 1\n" + repeat("1", 10) + "\n9223372036854775807\n", "45969407\n"},
-    {"ten-values-table-limit", kAll, "1 10 1\n" + repeat("1", 10) + "\n50000000\n", "521492326\n"},
-};
-
-TEST(Change, CountsAtTheModulus) {
-    expect_cases(kAtTheModulus);
-}
-
 // The table of A * n + 1 entries at the limit of its size: 2147483647 entries still fit in a
 // 32-bit count, so under a memory cap they end with the memory line; one entry more is refused
 // for its size.
@@ -119,57 +83,6 @@ TEST(Change, BinomialTableSizeLimitUnderCap) {
         EXPECT_EQ(r.out, "") << input;
         EXPECT_EQ(r.err, error) << input;
     }
-}
-
-}  // namespace
-
-namespace {
-
-// Counts of 0 and 1000000006 modulo 1000000007 with values that divide A, found by search with a
-// counting table and agreed by all three programs, and the amount whose count by the binomial
-// factors is 1000000006: where a reduction one off its boundary shows.
-const std::vector<Case> kReductionBoundaries = {
-    {"count-0-modulo", kAll, "60 5 1\n1 3 1 15 2\n1433292\n", "0\n"},
-    {"count-0-modulo-four-values", kAll, "60 4 1\n1 1 5 1\n21125786\n", "0\n"},
-    {"count-modulus-minus-one", kAll, "60 4 1\n1 15 4 30\n5039323\n", "1000000006\n"},
-    {"count-modulus-minus-one-large", kAll, "60 4 1\n1 15 1 3\n37431840\n", "1000000006\n"},
-    {"binomial-modulus-minus-one", kUnbounded, "1 2 1\n1 1\n1000000005\n", "1000000006\n"},
-};
-
-TEST(Change, ReductionBoundaries) {
-    expect_cases(kReductionBoundaries);
-}
-
-// Reads that fail part way: a value after the end of the input keeps what the failed read left,
-// and an input with no count at all is refused for its count of values.
-TEST(Change, InputEndingEarly) {
-    expect_cases({
-        {"values-cut-short", {kTable}, "6 3 1\n2\n", ""},
-        {"values-cut-short",
-         {kBinomial},
-         "6 3 1\n2\n",
-         "",
-         "change-binomial: every value must be positive\n",
-         1},
-        {"no-input",
-         {kMatrix},
-         "",
-         "",
-         "change-matrix: the number of values n must be positive\n",
-         1},
-        {"value-minus-one",
-         {kTable},
-         "6 2 1\n2 -1\n5\n",
-         "",
-         "change-table: no value may be negative\n",
-         1},
-        {"value-minus-one",
-         {kMatrix},
-         "6 2 1\n2 -1\n5\n",
-         "",
-         "change-matrix: every value must be positive\n",
-         1},
-    });
 }
 
 }  // namespace

@@ -41,10 +41,6 @@ TEST(Quotient, EveryBlockQualifiesInGroupsOfHundred) {
     EXPECT_EQ(blocks % 100, 0) << answer;
 }
 
-}  // namespace
-
-namespace {
-
 // The search budget defines the answer: the blocks processed are those reached within 0.9 s of
 // the process's own processor time, so a run must consume about that much of it, never half.
 TEST(Quotient, SearchSpendsItsBudgetOfProcessorTime) {
@@ -53,10 +49,6 @@ TEST(Quotient, SearchSpendsItsBudgetOfProcessorTime) {
     EXPECT_GE(r.seconds, 0.85);
     EXPECT_LE(r.seconds, 1.5);
 }
-
-}  // namespace
-
-namespace {
 
 // Products beyond 32 bits whose qualifying blocks end early, at b = 999: the answer is the same
 // on every machine. Several runs of the all-qualifying case, each of whole groups of 100 blocks.

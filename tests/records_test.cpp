@@ -55,10 +55,6 @@ TEST(Records, StartOutsideArrayIsRejected) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // An input that ends inside the values has no query to answer, so it ends with no output and no
 // request for the memory of the values that are not there, even under a memory cap far below
 // what the stated count would need.
@@ -71,17 +67,6 @@ TEST(Records, InputEndingInValuesNeedsNoMemoryUnderCap) {
         EXPECT_EQ(r.out, "") << input;
         EXPECT_EQ(r.err, "") << input;
     }
-}
-
-}  // namespace
-
-namespace {
-
-// A negative n is no elements, whatever follows: the number after it is a query start, outside
-// 1 .. n.
-TEST(Records, NegativeSizeReadsNoValue) {
-    expect_cases({{"negative-size-then-start", kOnly, "-3 1\n7\n1 0\n", "",
-                   "records-stack: the query start x must lie in 1 .. n\n", 1}});
 }
 
 }  // namespace

@@ -213,10 +213,6 @@ TEST(Stride, WideLayoutMatchesNarrow) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Rows of small values with a few larger ones near the ends of blocks of 450 and 500 positions,
 // scanned with gaps of middling size, so that the jump chains of a block end on a position of the
 // next block, or of a block after it, at every threshold. Two rows with the answers they are

@@ -120,10 +120,6 @@ TEST(Sweeps, AnswersBeforeARejectedStartStay) {
     EXPECT_EQ(r.err, "sweeps-simulate: the query start l must be at least 1\n");
 }
 
-}  // namespace
-
-namespace {
-
 // An input that ends inside the values has no query to answer, so it ends with no output and no
 // request for the memory of the values that are not there, even under a memory cap far below
 // what the stated count would need.
