@@ -31,7 +31,7 @@ const std::vector<std::string> kWide = {"stride-blocks", "stride-setwalk", "stri
 
 // The oracle itself, on the third worked example: candidates 0, 1, 2, 7, 8 score 10, 8, 11, 1, 0.
 TEST(Stride, OracleScoresWorkedExample) {
-    const Instance in{2, {2, 7, 1, 8, 2, 8}, {}};
+    const Instance in{2, {2, 7, 1, 8, 2, 8}};
     const std::vector<long long> thresholds = {0, 1, 2, 7, 8}, scores = {10, 8, 11, 1, 0};
     for (size_t k = 0; k < thresholds.size(); ++k) {
         EXPECT_EQ(oracle::stride::score(in, thresholds[k], in.t), scores[k]) << thresholds[k];

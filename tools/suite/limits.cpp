@@ -37,6 +37,10 @@ std::string to_text(Wide value) {
     return std::string(digits.rbegin(), digits.rend());
 }
 
+std::string read_width(int bits) {
+    return bits == 0 ? "nothing" : "every number as " + std::to_string(bits) + " bits";
+}
+
 std::string Name::text() const {
     std::string result = base;
     if (index > 0) result += "[" + std::to_string(index) + "]";
@@ -79,15 +83,13 @@ bool Tokens::number(const Name& name, Wide& value) {
     return true;
 }
 
-bool Tokens::count(const Name& name, size_t& out) {
+bool Tokens::count(const Name& name, size_t& out, const std::string& range, Wide top) {
     Wide value = 0;
     if (!number(name, value)) return false;
-    if (value < 0) {
-        error_ = name.text() + " = " + last_ + " breaks " + name.base + " >= 0";
-        return false;
-    }
-    if (value > kInt64Max) {
-        error_ = name.text() + " = " + last_ + " breaks " + name.base + " <= " + to_text(kInt64Max);
+    if (value < 0 || value > top) {
+        const std::string side = value < 0 ? " >= 0" : " <= " + to_text(top);
+        error_ =
+            name.text() + " = " + last_ + " breaks " + (range.empty() ? name.base + side : range);
         return false;
     }
     out = static_cast<size_t>(value);

@@ -34,6 +34,9 @@ constexpr Wide kInt64Min = std::numeric_limits<std::int64_t>::min();
 // Decimal text of a wide number.
 std::string to_text(Wide value);
 
+// "every number as 32 bits" for a read width, "nothing" for 0.
+std::string read_width(int bits);
+
 // The result of a strict reader: the instance, or what is wrong with the text.
 template <class Instance>
 struct Reading {
@@ -67,7 +70,7 @@ struct Name {
 
 // The tokens of an input text, read one at a time in the layout's order.
 class Tokens {
-public:
+  public:
     explicit Tokens(const std::string& text) : text_(text) {}
 
     // Reads the next number; false, with error() set, when the input ends before it or its
@@ -80,22 +83,26 @@ public:
     bool field(const Name& name, Field& out, Beyond& beyond) {
         Wide value = 0;
         if (!number(name, value)) return false;
-        const Wide top = std::numeric_limits<Field>::max(), bottom = std::numeric_limits<Field>::min();
+        const Wide top = std::numeric_limits<Field>::max(),
+                   bottom = std::numeric_limits<Field>::min();
         if ((value > top || value < bottom) && beyond.token == 0) beyond = {count_, value, last_};
         out = static_cast<Field>(value > top ? top : value < bottom ? bottom : value);
         return true;
     }
 
-    // Reads a count of later numbers: it must lie in 0 .. 9223372036854775807 (a bound in the
-    // one sentence shape otherwise), so that it is never looped over below zero or beyond 64 bits.
-    bool count(const Name& name, std::size_t& out);
+    // Reads a count of later numbers, so that it is never looped over below zero or beyond what
+    // any program of the task reads: a count below 0 or above `top` is a bound in the one
+    // sentence shape, named `range` when given ("0 <= n <= 1073741823"), else "n >= 0" and
+    // "n <= TOP".
+    bool count(const Name& name, std::size_t& out, const std::string& range = "",
+               Wide top = kInt64Max);
 
     // Whether the text holds no token after the last number read (error() set otherwise).
     bool end();
 
     const std::string& error() const { return error_; }
 
-private:
+  private:
     // The next token, or "" at the end of the text.
     std::string next();
 
@@ -110,7 +117,7 @@ private:
 // breaks. `bits` is the width of the program's read of every number: 32, 64, or 0 for a program
 // that reads nothing.
 class Walk {
-public:
+  public:
     Walk(const Beyond& beyond, const std::string& program, int bits)
         : beyond_(beyond), program_(program), bits_(bits) {}
 
@@ -119,6 +126,9 @@ public:
     // bound ("a[i]"), the message "a[3] = 3000000000 breaks a[i] <= 2147483647, the 32-bit read
     // of stride-unionfind".
     bool read(long long field, const Name& name, const std::string& kind);
+
+    // Changes the read width for the numbers that follow (64-bit amounts after 32-bit counts).
+    void set_bits(int bits) { bits_ = bits; }
 
     // The value of the number last taken.
     Wide value() const { return value_; }
@@ -132,7 +142,7 @@ public:
     // The first broken bound in the one sentence shape, or "".
     const std::string& message() const { return message_; }
 
-private:
+  private:
     const Beyond& beyond_;
     const std::string& program_;
     int bits_;

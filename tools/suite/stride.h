@@ -20,7 +20,7 @@ constexpr long long kEveryThreshold = 2000;      // rows up to this value try ev
 struct Instance {
     long long t = 0;
     std::vector<long long> a;
-    Beyond beyond;
+    Beyond beyond = {};  // the first number too wide for its field, if any
 };
 
 constexpr const char* kSummary =
@@ -127,6 +127,11 @@ constexpr const char* kScanBound = "K * (M - x) <= 9223372036854775807";
 // The width of every number's read: the union-find programs read 32 bits, the others 64.
 inline int read_bits(const std::string& program) {
     return program == "stride-unionfind" || program == "stride-unionfind-scan" ? 32 : 64;
+}
+
+// How the program reads the numbers, for the task listing.
+inline std::string reads(const std::string& program) {
+    return read_width(read_bits(program));
 }
 
 // The labels of the program's bounds on the values (beside its read width).
