@@ -181,6 +181,9 @@ inline std::string violation(const Instance& in, const std::string& program) {
     const auto has = [&](const char* label) {
         return std::find(labels.begin(), labels.end(), label) != labels.end();
     };
+    const bool positive = has(kValuePositive), divides = has(kDivides), summed = has(kMatrixSum),
+               value32 = has(kValue32), amount64 = has(kAmount64),
+               table_amount = has(kTableAmountBound);
     Walk w(in.beyond, program, 32);
     if (!w.read(in.A, {"A"}, "A") || (has(kMultiple) && !w.holds(w.value() >= 1, kMultiple))) {
         return w.message();
@@ -201,12 +204,14 @@ inline std::string violation(const Instance& in, const std::string& program) {
         if (!w.read(in.values[i], {"v", i + 1}, "v[i]")) return w.message();
         const Wide v = w.value();
         sum += v;
-        const std::string total = "v[1] + ... + v[" + std::to_string(i + 1) + "]";
+        // A positive v is checked before A % v is formed.
         const bool broken =
-            (has(kValuePositive) && !w.holds(v >= 1, kValuePositive)) ||
-            (has(kDivides) && !w.holds(A % v == 0, std::string(kDivides) + " = " + to_text(A))) ||
-            (has(kMatrixSum) && !w.holds(sum <= kInt32Max, total, sum, kMatrixSum)) ||
-            (has(kValue32) && !w.holds(v >= 1, kValue32));
+            (positive && !w.holds(v >= 1, kValuePositive)) ||
+            (divides && A % v != 0 &&
+             !w.holds(false, std::string(kDivides) + " = " + to_text(A))) ||
+            (summed && sum > kInt32Max &&
+             !w.holds(false, "v[1] + ... + v[" + std::to_string(i + 1) + "]", sum, kMatrixSum)) ||
+            (value32 && !w.holds(v >= 1, kValue32));
         if (broken) return w.message();
     }
     w.set_bits(64);
@@ -214,8 +219,8 @@ inline std::string violation(const Instance& in, const std::string& program) {
         if (!w.read(in.amounts[j], {"m", j + 1}, "m[j]")) return w.message();
         const Wide m = w.value();
         const bool broken =
-            (has(kAmount64) && !w.holds(m >= 0, kAmount64)) ||
-            (has(kTableAmountBound) && !w.holds(m >= 0 && m <= kTableAmount, kTableAmountBound));
+            (amount64 && !w.holds(m >= 0, kAmount64)) ||
+            (table_amount && !w.holds(m >= 0 && m <= kTableAmount, kTableAmountBound));
         if (broken) return w.message();
     }
     return "";

@@ -34,8 +34,10 @@ constexpr Wide kInt64Min = std::numeric_limits<std::int64_t>::min();
 
 namespace detail {
 
-// Numbers of more digits keep this magnitude (every bound lies far below it) and their text.
+// Numbers of up to 38 digits are held exactly; longer ones are held as 10^38, far beyond every
+// bound, and keep their text for the messages.
 constexpr int kExactDigits = 38;
+constexpr Wide kBeyondExact = static_cast<Wide>(10000000000000000000ULL) * 10000000000000000000ULL;
 
 inline bool space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -158,7 +160,7 @@ class Walk {
     // message set, when it breaks the program's read width: `kind` is the number's name in the
     // bound ("a[i]"), the message "a[3] = 3000000000 breaks a[i] <= 2147483647, the 32-bit read
     // of stride-unionfind".
-    bool read(long long field, const Name& name, const std::string& kind);
+    bool read(long long field, const Name& name, const char* kind);
 
     // Changes the read width for the numbers that follow (64-bit amounts after 32-bit counts).
     void set_bits(int bits) { bits_ = bits; }
@@ -167,7 +169,10 @@ class Walk {
     Wide value() const { return value_; }
 
     // A bound on the number last taken: false, with the message set, when it does not hold.
-    bool holds(bool ok, const std::string& label);
+    // The message is only formed for a broken bound, so that a walk over a million numbers
+    // stays quick.
+    bool holds(bool ok, const char* label);
+    bool holds(bool ok, const std::string& label) { return holds(ok, label.c_str()); }
 
     // A bound on a quantity formed from the numbers taken so far (a sum, a product).
     bool holds(bool ok, const std::string& name, Wide value, const std::string& label);
@@ -181,7 +186,8 @@ class Walk {
     int bits_;
     std::size_t count_ = 0;
     Wide value_ = 0;
-    std::string name_, text_;
+    bool wide_ = false;  // the number last taken is the Beyond
+    Name name_{""};
     std::string message_;
 };
 
@@ -221,9 +227,7 @@ inline bool Tokens::number(const Name& name, Wide& value) {
     for (size_t i = 0; i < digits.size() && i < static_cast<size_t>(detail::kExactDigits); ++i) {
         magnitude = magnitude * 10 + (digits[i] - '0');
     }
-    if (!exact) {
-        for (int i = 0; i < detail::kExactDigits; ++i) magnitude = i == 0 ? 1 : magnitude * 10;
-    }
+    if (!exact) magnitude = detail::kBeyondExact;
     value = negative ? -magnitude : magnitude;
     last_ = (negative && digits != "0" ? "-" : "") + digits;
     return true;
@@ -249,23 +253,25 @@ inline bool Tokens::end() {
     return false;
 }
 
-inline bool Walk::read(long long field, const Name& name, const std::string& kind) {
+inline bool Walk::read(long long field, const Name& name, const char* kind) {
     ++count_;
-    const bool wide = beyond_.token == count_;
-    value_ = wide ? beyond_.value : Wide{field};
-    text_ = wide ? beyond_.text : to_text(value_);
-    name_ = name.text();
+    wide_ = beyond_.token == count_;
+    value_ = wide_ ? beyond_.value : Wide{field};
+    name_ = name;
     if (bits_ == 0) return true;
     const Wide top = bits_ == 32 ? kInt32Max : kInt64Max;
     const Wide bottom = bits_ == 32 ? kInt32Min : kInt64Min;
+    if (value_ <= top && value_ >= bottom) return true;
+    const std::string side = value_ > top ? " <= " + to_text(top) : " >= " + to_text(bottom);
     const std::string read = ", the " + std::to_string(bits_) + "-bit read of " + program_;
-    if (value_ > top) return holds(false, kind + " <= " + to_text(top) + read);
-    if (value_ < bottom) return holds(false, kind + " >= " + to_text(bottom) + read);
-    return true;
+    return holds(false, kind + side + read);
 }
 
-inline bool Walk::holds(bool ok, const std::string& label) {
-    if (!ok && message_.empty()) message_ = name_ + " = " + text_ + " breaks " + label;
+inline bool Walk::holds(bool ok, const char* label) {
+    if (!ok && message_.empty()) {
+        message_ =
+            name_.text() + " = " + (wide_ ? beyond_.text : to_text(value_)) + " breaks " + label;
+    }
     return ok;
 }
 

@@ -213,8 +213,10 @@ inline std::string violation(const Instance& in, const std::string& program) {
     if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n")) return w.message();
     for (const std::vector<long long>* row : {&in.a, &in.t}) {
         for (size_t i = 0; i < row->size(); ++i) {
-            const char* base = row == &in.a ? "a" : "t";
-            if (!w.read((*row)[i], {base, i + 1}, std::string(base) + "[i]")) return w.message();
+            const bool values = row == &in.a;
+            if (!w.read((*row)[i], {values ? "a" : "t", i + 1}, values ? "a[i]" : "t[i]")) {
+                return w.message();
+            }
         }
     }
     return "";

@@ -152,8 +152,10 @@ inline std::string violation(const Instance& in, const std::string& program) {
     }
     for (const std::vector<int>* row : {&in.a, &in.b}) {
         for (size_t i = 0; i < row->size(); ++i) {
-            const char* base = row == &in.a ? "a" : "b";
-            if (!w.read((*row)[i], {base, i + 1}, std::string(base) + "[i]")) return w.message();
+            const bool first = row == &in.a;
+            if (!w.read((*row)[i], {first ? "a" : "b", i + 1}, first ? "a[i]" : "b[i]")) {
+                return w.message();
+            }
         }
     }
     return "";

@@ -144,18 +144,21 @@ inline std::vector<std::string> bounds(const std::string& program) {
 }
 
 inline std::string violation(const Instance& in, const std::string& program) {
-    const int bits = read_bits(program);
     const std::vector<std::string> labels = bounds(program);
     const auto has = [&](const char* label) {
         return std::find(labels.begin(), labels.end(), label) != labels.end();
     };
-    Walk w(in.beyond, program, bits);
+    const bool gap64 = has(kGap64), gap32 = has(kGap32), blocks = has(kValueBlocks),
+               value32 = has(kValue32), positive = has(kValuePositive), summed = has(kSum),
+               pruned = has(kScanBound);
+    Walk w(in.beyond, program, read_bits(program));
     if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n")) return w.message();
     const Wide n = w.value();
     if (!w.read(in.t, {"t"}, "t")) return w.message();
     const Wide t = w.value();
-    if (has(kGap64) && !w.holds(t >= 0, kGap64)) return w.message();
-    if (has(kGap32) && !w.holds(t >= 0, kGap32)) return w.message();
+    if ((gap64 && !w.holds(t >= 0, kGap64)) || (gap32 && !w.holds(t >= 0, kGap32))) {
+        return w.message();
+    }
     // The most elements one scan can take, in the bound of the pruned walks.
     const Wide most = t >= 0 && n > 0 ? (n - 1) / (t + 1) + 1 : 0;
     Wide sum = 0, top = 0;
@@ -164,13 +167,13 @@ inline std::string violation(const Instance& in, const std::string& program) {
         const Wide v = w.value();
         sum += v;
         top = std::max(top, v);
-        const std::string total = "a[1] + ... + a[" + std::to_string(i + 1) + "]";
         const bool broken =
-            (has(kValueBlocks) && !w.holds(v >= 1 && v <= kLargestValue, kValueBlocks)) ||
-            (has(kValue32) && !w.holds(v >= 1, kValue32)) ||
-            (has(kValuePositive) && !w.holds(v >= 1, kValuePositive)) ||
-            (has(kSum) && !w.holds(sum <= kInt64Max, total, sum, kSum)) ||
-            (has(kScanBound) && !w.holds(most * top <= kInt64Max, "K * M", most * top, kScanBound));
+            (blocks && !w.holds(v >= 1 && v <= kLargestValue, kValueBlocks)) ||
+            (value32 && !w.holds(v >= 1, kValue32)) ||
+            (positive && !w.holds(v >= 1, kValuePositive)) ||
+            (summed && sum > kInt64Max &&
+             !w.holds(false, "a[1] + ... + a[" + std::to_string(i + 1) + "]", sum, kSum)) ||
+            (pruned && most * top > kInt64Max && !w.holds(false, "K * M", most * top, kScanBound));
         if (broken) return w.message();
     }
     return "";
