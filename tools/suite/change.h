@@ -128,19 +128,8 @@ inline Reading<Instance> read(const std::string& text) {
     size_t n = 0, q = 0;
     bool ok = s.field({"A"}, in.A, in.beyond) && s.count({"n"}, n, "", kInt32Max) &&
               s.count({"q"}, q, "", kInt32Max);
-    for (size_t i = 1; ok && i <= n; ++i) {
-        int v = 0;
-        ok = s.field({"v", i}, v, in.beyond);
-        in.values.push_back(v);
-    }
-    for (size_t j = 1; ok && j <= q; ++j) {
-        long long m = 0;
-        ok = s.field({"m", j}, m, in.beyond);
-        in.amounts.push_back(m);
-    }
-    r.ok = ok && s.end();
-    if (!r.ok) r.error = s.error();
-    return r;
+    ok = ok && s.fields("v", n, in.values, in.beyond) && s.fields("m", q, in.amounts, in.beyond);
+    return finished(r, s, ok);
 }
 
 constexpr const char* kMultiple = "1 <= A";

@@ -85,10 +85,9 @@ inline Reading<Instance> read(const std::string& text) {
     Reading<Instance> r;
     Instance& in = r.instance;
     Tokens s(text);
-    r.ok = s.field({"a"}, in.a, in.beyond) && s.field({"b"}, in.b, in.beyond) &&
-           s.field({"k"}, in.k, in.beyond) && s.end();
-    if (!r.ok) r.error = s.error();
-    return r;
+    const bool ok = s.field({"a"}, in.a, in.beyond) && s.field({"b"}, in.b, in.beyond) &&
+                    s.field({"k"}, in.k, in.beyond);
+    return finished(r, s, ok);
 }
 
 // circle-blocks reads its three numbers as 32 bits; circle-constant reads nothing.

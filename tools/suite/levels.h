@@ -120,18 +120,10 @@ inline Reading<Instance> read(const std::string& text) {
         size_t n = 0;
         Case one;
         ok = s.count({"n", 0, c}, n);
-        for (std::vector<long long>* row : {&one.t, &one.x}) {
-            for (size_t i = 1; ok && i <= n; ++i) {
-                long long v = 0;
-                ok = s.field({row == &one.t ? "t" : "x", i, c}, v, in.beyond);
-                row->push_back(v);
-            }
-        }
+        ok = ok && s.fields("t", n, one.t, in.beyond, c) && s.fields("x", n, one.x, in.beyond, c);
         in.cases.push_back(one);
     }
-    r.ok = ok && s.end();
-    if (!r.ok) r.error = s.error();
-    return r;
+    return finished(r, s, ok);
 }
 
 // The program reads every number as 64 bits.

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace suite {
 
@@ -125,6 +127,18 @@ class Tokens {
         return true;
     }
 
+    // Reads `count` numbers named base[1] .. base[count] (of case `group` when not 0) into `out`.
+    template <class Field>
+    bool fields(const char* base, std::size_t count, std::vector<Field>& out, Beyond& beyond,
+                std::size_t group = 0) {
+        for (std::size_t i = 1; i <= count; ++i) {
+            Field v{};
+            if (!field({base, i, group}, v, beyond)) return false;
+            out.push_back(v);
+        }
+        return true;
+    }
+
     // Reads a count of later numbers, so that it is never looped over below zero or beyond what
     // any program of the task reads: a count below 0 or above `top` is a bound in the one
     // sentence shape, named `range` when given ("0 <= n <= 1073741823"), else "n >= 0" and
@@ -147,6 +161,15 @@ class Tokens {
     std::string last_;       // decimal text of the last number read
     std::string error_;
 };
+
+// The end of a strict reader that has read every number of the layout when `ok`: the instance
+// when no token follows, else what is wrong.
+template <class Instance>
+Reading<Instance> finished(Reading<Instance>& r, Tokens& s, bool ok) {
+    r.ok = ok && s.end();
+    if (!r.ok) r.error = s.error();
+    return std::move(r);
+}
 
 // Walks the numbers of an instance in input order for one program and finds the first bound it
 // breaks. `bits` is the width of the program's read of every number: 32, 64, or 0 for a program

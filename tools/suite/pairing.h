@@ -185,17 +185,9 @@ inline Reading<Instance> read(const std::string& text) {
     Instance& in = r.instance;
     Tokens s(text);
     size_t n = 0;
-    bool ok = s.count({"n"}, n);
-    for (std::vector<long long>* row : {&in.a, &in.t}) {
-        for (size_t i = 1; ok && i <= n; ++i) {
-            long long v = 0;
-            ok = s.field({row == &in.a ? "a" : "t", i}, v, in.beyond);
-            row->push_back(v);
-        }
-    }
-    r.ok = ok && s.end();
-    if (!r.ok) r.error = s.error();
-    return r;
+    const bool ok =
+        s.count({"n"}, n) && s.fields("a", n, in.a, in.beyond) && s.fields("t", n, in.t, in.beyond);
+    return finished(r, s, ok);
 }
 
 // Both programs read every number as 64 bits.

@@ -47,9 +47,8 @@ inline Reading<Instance> read(const std::string& text) {
     Reading<Instance> r;
     Instance& in = r.instance;
     Tokens s(text);
-    r.ok = s.field({"x"}, in.x, in.beyond) && s.field({"y"}, in.y, in.beyond) && s.end();
-    if (!r.ok) r.error = s.error();
-    return r;
+    const bool ok = s.field({"x"}, in.x, in.beyond) && s.field({"y"}, in.y, in.beyond);
+    return finished(r, s, ok);
 }
 
 // The program reads both numbers as 64 bits; products wrap by the task's definition.

@@ -90,19 +90,13 @@ inline Reading<Instance> read(const std::string& text) {
     Tokens s(text);
     size_t n = 0, m = 0;
     bool ok = s.count({"n"}, n, "", kInt32Max) && s.count({"m"}, m, "", kInt32Max);
-    for (size_t i = 1; ok && i <= n; ++i) {
-        long long v = 0;
-        ok = s.field({"a", i}, v, in.beyond);
-        in.a.push_back(v);
-    }
+    ok = ok && s.fields("a", n, in.a, in.beyond);
     for (size_t j = 1; ok && j <= m; ++j) {
         Query q;
         ok = s.field({"x", j}, q.x, in.beyond) && s.field({"y", j}, q.y, in.beyond);
         in.queries.push_back(q);
     }
-    r.ok = ok && s.end();
-    if (!r.ok) r.error = s.error();
-    return r;
+    return finished(r, s, ok);
 }
 
 constexpr const char* kValue = "a[i] <= 1000000000";

@@ -121,17 +121,9 @@ inline Reading<Instance> read(const std::string& text) {
     Instance& in = r.instance;
     Tokens s(text);
     size_t n = 0;
-    bool ok = s.count({"n"}, n, kCount, kLargestCount);
-    for (std::vector<int>* row : {&in.a, &in.b}) {
-        for (size_t i = 1; ok && i <= n; ++i) {
-            int v = 0;
-            ok = s.field({row == &in.a ? "a" : "b", i}, v, in.beyond);
-            row->push_back(v);
-        }
-    }
-    r.ok = ok && s.end();
-    if (!r.ok) r.error = s.error();
-    return r;
+    const bool ok = s.count({"n"}, n, kCount, kLargestCount) && s.fields("a", n, in.a, in.beyond) &&
+                    s.fields("b", n, in.b, in.beyond);
+    return finished(r, s, ok);
 }
 
 // Both programs read every number as 32 bits.

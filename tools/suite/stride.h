@@ -105,15 +105,9 @@ inline Reading<Instance> read(const std::string& text) {
     Reading<Instance> r;
     Tokens s(text);
     size_t n = 0;
-    bool ok = s.count({"n"}, n) && s.field({"t"}, r.instance.t, r.instance.beyond);
-    for (size_t i = 1; ok && i <= n; ++i) {
-        long long v = 0;
-        ok = s.field({"a", i}, v, r.instance.beyond);
-        r.instance.a.push_back(v);
-    }
-    r.ok = ok && s.end();
-    if (!r.ok) r.error = s.error();
-    return r;
+    const bool ok = s.count({"n"}, n) && s.field({"t"}, r.instance.t, r.instance.beyond) &&
+                    s.fields("a", n, r.instance.a, r.instance.beyond);
+    return finished(r, s, ok);
 }
 
 constexpr const char* kValueBlocks = "1 <= a[i] <= 1000000228";

@@ -121,19 +121,13 @@ inline Reading<Instance> read(const std::string& text) {
     Tokens s(text);
     size_t n = 0, q = 0;
     bool ok = s.count({"n"}, n, "", kInt32Max) && s.count({"q"}, q, "", kInt32Max);
-    for (size_t i = 1; ok && i <= n; ++i) {
-        long long v = 0;
-        ok = s.field({"a", i}, v, in.beyond);
-        in.a.push_back(v);
-    }
+    ok = ok && s.fields("a", n, in.a, in.beyond);
     for (size_t j = 1; ok && j <= q; ++j) {
         Query query;
         ok = s.field({"l", j}, query.l, in.beyond) && s.field({"k", j}, query.k, in.beyond);
         in.queries.push_back(query);
     }
-    r.ok = ok && s.end();
-    if (!r.ok) r.error = s.error();
-    return r;
+    return finished(r, s, ok);
 }
 
 // Both programs read every number as 32 bits.
