@@ -522,6 +522,26 @@ TEST(Validate, WriteErrorIsReported) {
     EXPECT_EQ(r.err, "algosuite: cannot write the output: No space left on device\n");
 }
 
+// A failed read of the instance is reported, not taken for an empty input.
+TEST(Validate, ReadErrorIsReported) {
+    process::Options options;
+    options.args = {"validate", "circle"};
+    options.in = {process::Stream::File, "/"};
+    const process::Result r = process::run(kAlgosuite, "", options);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "algosuite validate: cannot read the instance: Is a directory\n");
+}
+
+TEST(Tasks, WriteErrorIsReported) {
+    process::Options options;
+    options.args = {"tasks", "stride"};
+    options.out = {process::Stream::File, "/dev/full"};
+    const process::Result r = process::run(kAlgosuite, "", options);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "algosuite: cannot write the output: No space left on device\n");
+}
+
 // Each generator's instances, in the input text `format` writes, lie within the limits of the
 // task's reference; the reader gives back the same text. Levels other than 1 .. 3, which the
 // levels generator writes on purpose, are the one bound such an instance may break.

@@ -1,9 +1,10 @@
 // algosuite validate: reads an instance of a task strictly in its layout and names, for each
 // program of the task, the first bound of its limits that the instance breaks.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,19 @@ constexpr const char* kUsage =
 int usage_error(const std::string& message) {
     std::cerr << "algosuite validate: " << message << "\n" << kUsage;
     return 2;
+}
+
+// Reads the whole of standard input by the system's reads, so that a failed read (a directory,
+// an I/O error) is told apart from the end of the input.
+bool read_all(std::string& text) {
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got == 0) return true;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        text.append(buffer, static_cast<size_t>(got));
+    }
 }
 
 }  // namespace
@@ -59,9 +73,8 @@ int run_validate(const std::vector<std::string>& args) {
         return usage_error("unknown program " + program + " of task " + task);
     }
 
-    const std::string text{std::istreambuf_iterator<char>(std::cin),
-                           std::istreambuf_iterator<char>()};
-    if (std::cin.bad()) {
+    std::string text;
+    if (!read_all(text)) {
         std::cerr << "algosuite validate: cannot read the instance: " << std::strerror(errno)
                   << "\n";
         return 1;
