@@ -1,6 +1,7 @@
 // Change counting instances: a seeded generator and a brute-force oracle written from the task's
-// definition, and the task's program rows; the task's statement for the tests and the comparison
-// tool.
+// definition, and the task's program rows; its input and output layouts, the strict reader of the
+// input and the named bounds of each program's limits; the task's statement for the tests and the
+// algosuite command.
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // Three-level balance instances: a seeded generator and a direct reading of the balance rules, and
-// the task's program rows; the task's statement for the tests and the comparison tool.
+// the task's program rows; its input and output layouts, the strict reader of the input and the
+// named bounds of each program's limits; the task's statement for the tests and the algosuite
+// command.
 #pragma once
 
 #include <random>

@@ -1,6 +1,7 @@
 // Smaller-value pairing instances: a seeded generator and brute-force oracles written from the
-// task's definition, and the task's program rows; the task's statement for the tests and the
-// comparison tool.
+// task's definition, and the task's program rows; its input and output layouts, the strict reader
+// of the input and the named bounds of each program's limits; the task's statement for the tests
+// and the algosuite command.
 #pragma once
 
 #include <random>

@@ -1,6 +1,7 @@
-// Timed quotient search: the input layout, the fixed cases whose answer does not depend on how
-// far the 0.9 s search gets, and the task's program row; the task's statement for the tests and
-// the comparison tool.
+// Timed quotient search: the fixed cases whose answer does not depend on how far the 0.9 s search
+// gets, and the task's program row; its input and output layouts, the strict reader of the input
+// and the named bounds of the program's limits; the task's statement for the tests and the
+// algosuite command.
 #pragma once
 
 #include <string>

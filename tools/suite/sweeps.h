@@ -1,7 +1,8 @@
 // Repeated increasing sweeps instances: a seeded generator, a brute-force simulation written from
 // the task's definition, the closed formula of the formula program and the condition under which
-// the two agree; and the task's program rows; the task's statement for the tests and the comparison
-// tool.
+// the two agree; and the task's program rows; its input and output layouts, the strict reader of
+// the input and the named bounds of each program's limits; the task's statement for the tests and
+// the algosuite command.
 #pragma once
 
 #include <algorithm>
