@@ -361,6 +361,75 @@ const std::vector<std::pair<std::string, std::string>> kRestated = {
     {suite::change::kDivides, "every v[i] a divisor of A"},
 };
 
+// A valid instance of each task and the positions of its counts (from 1): every other number,
+// made too wide for 64 bits on either side, breaks the read width of every program that reads it,
+// the 32-bit or the 64-bit read as the program reads that number.
+struct Valid {
+    const char* task;
+    const char* input;
+    std::set<size_t> counts;
+};
+
+const Valid kValid[] = {
+    {"stride", "3 1\n5 1 4\n", {1}},
+    {"change", "6 2 2\n2 3\n5 7\n", {2, 3}},
+    {"split", "2\n1 2\n3 4\n", {1}},
+    {"pairing", "2\n1 2\n1 0\n", {1}},
+    {"circle", "3 3 2\n", {}},
+    {"records", "2 1\n1 5\n1 0\n", {1, 2}},
+    {"sweeps", "2 1\n1 2\n1 1\n", {1, 2}},
+    {"quotient", "3 5\n", {}},
+    {"levels", "1\n2\n1 3\n5 -5\n", {1, 2}},
+};
+
+std::vector<std::string> tokens(const std::string& text) {
+    std::istringstream s(text);
+    std::vector<std::string> result;
+    for (std::string token; s >> token;) result.push_back(token);
+    return result;
+}
+
+TEST(BrokenBound, EveryNumberBreaksEveryReadWidth) {
+    for (const Valid& v : kValid) {
+        const Task& t = task(v.task);
+        ASSERT_EQ(algosuite({"validate", v.task}, v.input).status, 0) << v.task;
+        const std::vector<std::string> numbers = tokens(v.input);
+        for (size_t k = 1; k <= numbers.size(); ++k) {
+            if (v.counts.count(k)) continue;
+            for (const std::string wide : {"9223372036854775808", "-9223372036854775809"}) {
+                std::string input;
+                for (size_t i = 1; i <= numbers.size(); ++i) {
+                    input += (i == k ? wide : numbers[i - 1]) + "\n";
+                }
+                const process::Result r = algosuite({"validate", v.task}, input);
+                EXPECT_EQ(r.status, 1) << input;
+                const std::vector<std::string> out = lines(r.out);
+                ASSERT_EQ(out.size(), t.programs.size()) << input << r.out;
+                for (size_t p = 0; p < out.size(); ++p) {
+                    const std::string& program = t.programs[p];
+                    if (t.reads(program) == "nothing") {
+                        EXPECT_EQ(out[p], program + ": within its limits");
+                        continue;
+                    }
+                    const bool low = wide[0] == '-';
+                    const std::string side32 = low ? " >= -2147483648" : " <= 2147483647";
+                    const std::string side64 =
+                        low ? " >= -9223372036854775808" : " <= 9223372036854775807";
+                    const auto ends = [&](const std::string& tail) {
+                        return out[p].size() >= tail.size() &&
+                               out[p].compare(out[p].size() - tail.size(), tail.size(), tail) == 0;
+                    };
+                    EXPECT_EQ(out[p].rfind(program + ": ", 0), 0u) << out[p];
+                    EXPECT_NE(out[p].find(" = " + wide + " breaks "), std::string::npos) << out[p];
+                    EXPECT_TRUE(ends(side32 + ", the 32-bit read of " + program) ||
+                                ends(side64 + ", the 64-bit read of " + program))
+                        << input << out[p];
+                }
+            }
+        }
+    }
+}
+
 // Every bound label appears in the task's card, and the card states each program's read width,
 // so that the statement and the cards cannot drift apart.
 TEST(Cards, StateEveryBound) {
