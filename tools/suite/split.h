@@ -1,6 +1,7 @@
 // Paired split instances: a seeded generator and a brute-force oracle written from the task's
-// definition, and the task's program rows; the task's statement for the tests and the comparison
-// tool.
+// definition, and the task's program rows; its input and output layouts, the strict reader of the
+// input and the named bounds of each program's limits; the task's statement for the tests and the
+// algosuite command.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "suite/limits.h"
 #include "suite/row.h"
 
 namespace suite::split {
@@ -17,7 +19,14 @@ constexpr long long kModulus = 1000000007;
 
 struct Instance {
     std::vector<int> a, b;  // equal lengths n
+    Beyond beyond = {};     // the first number too wide for its field, if any
 };
+
+constexpr const char* kSummary =
+    "the n largest of 2n numbers minus the n smallest, and x! * (n - x)! mod 1000000007 for a "
+    "split x";
+constexpr const char* kInputLayout = "n\na_1 a_2 ... a_n\nb_1 b_2 ... b_n\n";
+constexpr const char* kOutputLayout = "S C\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -102,6 +111,52 @@ inline const std::vector<Row<Instance>>& programs() {
         {"split-halves", Relation::Differs, "", nullptr, "O(n log n)", "32"},
     };
     return rows;
+}
+
+constexpr const char* kCount = "0 <= n <= 1073741823";
+constexpr long long kLargestCount = 1073741823;  // 2n within 32 bits
+
+// The strict reader of the input layout.
+inline Reading<Instance> read(const std::string& text) {
+    Reading<Instance> r;
+    Instance& in = r.instance;
+    Tokens s(text);
+    size_t n = 0;
+    const bool ok = s.count({"n"}, n, kCount, kLargestCount) && s.fields("a", n, in.a, in.beyond) &&
+                    s.fields("b", n, in.b, in.beyond);
+    return finished(r, s, ok);
+}
+
+// Both programs read every number as 32 bits.
+inline int read_bits(const std::string&) {
+    return 32;
+}
+
+// The labels of the program's bounds (beside its read width); the reader checks the count.
+inline std::vector<std::string> bounds(const std::string&) {
+    return {kCount};
+}
+
+inline std::string violation(const Instance& in, const std::string& program) {
+    Walk w(in.beyond, program, 32);
+    if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n") ||
+        !w.holds(w.value() <= kLargestCount, kCount)) {
+        return w.message();
+    }
+    for (const std::vector<int>* row : {&in.a, &in.b}) {
+        for (size_t i = 0; i < row->size(); ++i) {
+            const bool first = row == &in.a;
+            if (!w.read((*row)[i], {first ? "a" : "b", i + 1}, first ? "a[i]" : "b[i]")) {
+                return w.message();
+            }
+        }
+    }
+    return "";
+}
+
+// How the program reads the numbers, for the task listing.
+inline std::string reads(const std::string& program) {
+    return read_width(read_bits(program));
 }
 
 }  // namespace suite::split
