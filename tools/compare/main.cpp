@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/commands.h"
 #include "compare/options.h"
 #include "compare/report.h"
 #include "compare/run.h"
@@ -33,14 +34,14 @@ constexpr long long kMostJobs = 256;
 constexpr long long kMostTimeout = 3600;
 
 const char* const kUsage =
-    "usage: compare [options] TASK... | --all\n"
+    "usage: algosuite compare [options] TASK... | --all\n"
     "Runs every program of each task on the same random instances and checks its stated\n"
     "relation to the task's reference program.\n"
     "  --all            every task\n"
     "  --instances N    random instances per task, 1 to 1000000 (default 200)\n"
     "  --size N         largest instance size, in elements, 2 to 100000 (default 30)\n"
     "  --seed S         seed of the instances, 0 to 18446744073709551615 (default 1)\n"
-    "  --bin DIR        folder holding the programs (default: the folder of compare)\n"
+    "  --bin DIR        folder holding the programs (default: the folder of algosuite)\n"
     "  --markdown       write the tables in Markdown\n"
     "  --jobs N         programs run at once, 1 to 256 (default: the number of processors)\n"
     "  --timeout S      seconds before a run is killed, 1 to 3600 (default 10)\n"
@@ -91,13 +92,13 @@ int bounded(const std::string& option, const std::string& text, long long lo, lo
                                    static_cast<unsigned long long>(hi)));
 }
 
-Options parse(int argc, char** argv) {
+Options parse(const std::vector<std::string>& args) {
     Options o;
     o.jobs = static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1,
                                                    static_cast<unsigned>(kMostJobs)));
     o.bin = self_folder();
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i], value;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i], value;
         const size_t eq = arg.find('=');
         const bool has_value = arg.rfind("--", 0) == 0 && eq != std::string::npos;
         if (has_value) {
@@ -106,8 +107,8 @@ Options parse(int argc, char** argv) {
         }
         auto take = [&]() {
             if (has_value) return value;
-            if (i + 1 >= argc) usage_error(arg + " needs a value");
-            return std::string(argv[++i]);
+            if (i + 1 >= args.size()) usage_error(arg + " needs a value");
+            return args[++i];
         };
         if (arg == "--all") {
             o.all = true;
@@ -238,8 +239,8 @@ int run(const Options& o) {
     return 1;
 }
 
-int main(int argc, char** argv) {
-    const Options o = parse(argc, argv);
+int run_compare(const std::vector<std::string>& args) {
+    const Options o = parse(args);
     int status = 1;
     try {
         status = run(o);

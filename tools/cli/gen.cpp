@@ -1,0 +1,11 @@
+// algosuite gen: not built yet; this stand-in keeps the command whole until it is.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+int run_gen(const std::vector<std::string>&) {
+    std::cerr << "algosuite gen: not built yet\n";
+    return 2;
+}

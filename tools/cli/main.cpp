@@ -1,0 +1,92 @@
+// The suite's one installed command: `algosuite SUBCOMMAND ARGS...` runs a subcommand of
+// tools/cli/commands.h; `algosuite help` gives the overview, `algosuite help SUB` the usage of one.
+// It catches what a subcommand lets escape, so that no run ends in an uncaught exception.
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace {
+
+struct Subcommand {
+    const char* name;
+    int (*run)(const std::vector<std::string>&);
+    const char* summary;
+};
+
+const Subcommand kSubcommands[] = {
+    {"compare", run_compare,
+     "run every program of a task on the same instances and check their stated relations"},
+    {"validate", run_validate,
+     "read an instance in a task's layout and name the first bound of each program it breaks"},
+    {"check", run_check, "judge whether an output is a correct answer to an instance"},
+    {"stress", run_stress,
+     "run your own programs on seeded instances, each failure shrunk to a smallest instance"},
+    {"gen", run_gen, "write a benchmark instance of a family, size and seed"},
+    {"tasks", run_tasks, "list the tasks, their programs with relation and limits, and layouts"},
+};
+
+const Subcommand* find(const std::string& name) {
+    for (const Subcommand& s : kSubcommands) {
+        if (name == s.name) return &s;
+    }
+    return nullptr;
+}
+
+void overview(std::ostream& out) {
+    out << "usage: algosuite SUBCOMMAND [ARGS...]\n"
+           "The toolkit of the suite's twenty programs for nine tasks.\n";
+    for (const Subcommand& s : kSubcommands) {
+        out << "  " << s.name << std::string(10 - std::strlen(s.name), ' ') << s.summary << "\n";
+    }
+    out << "`algosuite help SUBCOMMAND` or `algosuite SUBCOMMAND --help` gives its usage.\n";
+}
+
+int usage_error(const std::string& message) {
+    std::cerr << "algosuite: " << message << "\n";
+    overview(std::cerr);
+    return 2;
+}
+
+int dispatch(const std::vector<std::string>& args) {
+    const bool help = args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h";
+    if (help && args.size() <= 1) {
+        overview(std::cout);
+        return 0;
+    }
+    if (help) {
+        if (args.size() > 2) return usage_error("help takes one subcommand");
+        const Subcommand* s = find(args[1]);
+        if (!s) return usage_error("unknown subcommand " + args[1]);
+        return s->run({"--help"});
+    }
+    const Subcommand* s = find(args[0]);
+    if (!s) return usage_error("unknown subcommand " + args[0]);
+    return s->run(std::vector<std::string>(args.begin() + 1, args.end()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = 1;
+    try {
+        status = dispatch(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        std::cerr << "algosuite: not enough memory\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "algosuite: " << e.what() << "\n";
+        return 1;
+    }
+    // Each subcommand reports the write errors of its own output; this one catches the overview's
+    // and any that a subcommand ending in success left unsaid.
+    if (!std::cout.flush() && status == 0) {
+        std::cerr << "algosuite: cannot write the output: " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    return status;
+}
