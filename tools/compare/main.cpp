@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "compare/exhaustive.h"
 #include "compare/options.h"
 #include "compare/report.h"
 #include "compare/run.h"
@@ -32,8 +33,9 @@ constexpr long long kMostInstances = 1000000;
 constexpr long long kLeastSize = 2, kMostSize = 100000;
 constexpr long long kMostJobs = 256;
 constexpr long long kMostTimeout = 3600;
+constexpr long long kMostExhaustive = 99;
 
-const char* const kUsage =
+const char* const kUsageText =
     "usage: algosuite compare [options] TASK... | --all\n"
     "Runs every program of each task on the same random instances and checks its stated\n"
     "relation to the task's reference program.\n"
@@ -48,8 +50,23 @@ const char* const kUsage =
     "  --list           list every program and stop, a line each of six tab-separated fields:\n"
     "                   task, name, relation (reference, agrees or differs), range (- for\n"
     "                   every instance), cost, the benchmark floor's reading mode\n"
+    "  --exhaustive [N] every instance up to size N, 1 to 99, in size order, in place of\n"
+    "                   random ones (default N: each task's own, below); at most 10000000:\n"
+    "%EXHAUSTIVE%"
     "Exit status: 0 when every program shows its stated relation, 1 otherwise or when the run\n"
     "cannot be made (memory, a failed write), 2 on a usage error.\n";
+
+// The usage text with the exhaustive instances of every task, a line each.
+std::string usage_text() {
+    std::string lines;
+    for (const compare::exhaustive::Definition& d : compare::exhaustive::definitions()) {
+        lines += "                     " + d.task + ": " + d.text +
+                 " (default N = " + std::to_string(d.default_size) + ")\n";
+    }
+    std::string text = kUsageText;
+    text.replace(text.find("%EXHAUSTIVE%"), 12, lines);
+    return text;
+}
 
 std::string self_folder() {
     std::vector<char> path(4096);
@@ -60,7 +77,7 @@ std::string self_folder() {
 }
 
 [[noreturn]] void usage_error(const std::string& message) {
-    std::cerr << "compare: " << message << "\n" << kUsage;
+    std::cerr << "compare: " << message << "\n" << usage_text();
     std::exit(2);
 }
 
@@ -117,7 +134,7 @@ Options parse(const std::vector<std::string>& args) {
         } else if (arg == "--list") {
             o.list = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            std::cout << usage_text();
             std::exit(0);
         } else if (arg == "--instances") {
             o.instances = bounded(arg, take(), 1, kMostInstances);
@@ -129,6 +146,14 @@ Options parse(const std::vector<std::string>& args) {
             o.jobs = bounded(arg, take(), 1, kMostJobs);
         } else if (arg == "--timeout") {
             o.timeout = bounded(arg, take(), 1, kMostTimeout);
+        } else if (arg == "--exhaustive") {
+            o.exhaustive = true;
+            const bool number_follows =
+                !has_value && i + 1 < args.size() && !args[i + 1].empty() &&
+                args[i + 1].find_first_not_of("0123456789") == std::string::npos;
+            if (has_value || number_follows) {
+                o.exhaustive_size = bounded(arg, take(), 1, kMostExhaustive);
+            }
         } else if (arg == "--bin") {
             o.bin = take();
         } else if (arg.rfind("-", 0) == 0) {
@@ -209,8 +234,21 @@ int run(const Options& o) {
         if (!known) usage_error("unknown task " + name);
     }
 
+    if (o.exhaustive) {
+        for (size_t k : chosen) {
+            const compare::exhaustive::Definition* d =
+                compare::exhaustive::definition(all[k]->name());
+            const int size = compare::exhaustive_size(o, *all[k]);
+            if (d && d->count(size) > compare::exhaustive::kMostInstances) {
+                usage_error("--exhaustive " + std::to_string(size) + " gives " +
+                            std::to_string(static_cast<long long>(
+                                std::min<long double>(d->count(size), 1e18L))) +
+                            " instances of " + d->task + ", more than 10000000");
+            }
+        }
+    }
     for (size_t k : chosen) {
-        if (!room(o, *all[k])) {
+        if (!o.exhaustive && !room(o, *all[k])) {
             std::cerr << "compare: not enough memory for " << o.instances << " instances of size "
                       << o.size << "\n";
             return 1;
