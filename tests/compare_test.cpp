@@ -16,13 +16,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kBin = SUITE_BIN_DIR;
-const std::string kCompare = kBin + "/compare";
+// The comparison is a subcommand of the suite's one command.
+const std::string kAlgosuite = kBin + "/algosuite";
 
 process::Result compare_with(const std::vector<std::string>& args) {
     process::Options options;
-    options.args = args;
+    options.args = {"compare"};
+    options.args.insert(options.args.end(), args.begin(), args.end());
     options.seconds = 300;
-    return process::run(kCompare, "", options);
+    return process::run(kAlgosuite, "", options);
 }
 
 // A folder of links to the built programs, where one program can be replaced by a stand-in.
@@ -227,7 +229,7 @@ TEST(Compare, OptionRanges) {
             EXPECT_EQ(ok.status, 0) << r.option << " " << edge << "\n" << ok.err;
         }
         const std::string message = "compare: " + r.option + " needs a whole number from " + r.lo +
-                                    " to " + r.hi + "\nusage: compare";
+                                    " to " + r.hi + "\nusage: algosuite compare";
         for (const std::string& value : r.outside) {
             const process::Result bad = compare_with({r.option, value, "stride"});
             EXPECT_EQ(bad.status, 2) << r.option << " " << value;
@@ -249,9 +251,9 @@ TEST(Compare, RunBeyondMemoryIsRefused) {
 // The report that cannot be written is a failure, not a success.
 TEST(Compare, WriteErrorIsReported) {
     process::Options options;
-    options.args = {"--instances", "5", "split"};
+    options.args = {"compare", "--instances", "5", "split"};
     options.out = {process::Stream::File, "/dev/full"};
-    const process::Result r = process::run(kCompare, "", options);
+    const process::Result r = process::run(kAlgosuite, "", options);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("compare: cannot write the report: No space left on device\n"),
               std::string::npos)

@@ -20,7 +20,7 @@ namespace {
 const std::string kBin = SUITE_BIN_DIR;
 const std::string kSource = SUITE_SOURCE_DIR;
 
-// One line of `compare --list`.
+// One line of `algosuite compare --list`.
 struct Row {
     std::string task, name, relation, range, cost, floor;
 };
@@ -52,12 +52,13 @@ process::Result run_with(const std::string& program, const std::vector<std::stri
 
 // The registry as the tools read it.
 std::vector<Row> registry() {
-    const process::Result r = run_with(kBin + "/compare", {"--list"});
+    const process::Result r = run_with(kBin + "/algosuite", {"compare", "--list"});
     EXPECT_EQ(r.status, 0) << r.err;
     std::vector<Row> rows;
     for (const std::string& line : lines(r.out)) {
         const std::vector<std::string> f = fields(line, '\t');
-        EXPECT_EQ(f.size(), 6u) << "compare --list: not six tab-separated fields: " << line;
+        EXPECT_EQ(f.size(), 6u) << "algosuite compare --list: not six tab-separated fields: "
+                                << line;
         if (f.size() == 6) rows.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
     }
     return rows;
@@ -108,7 +109,7 @@ TEST(Rows, EveryBuiltProgramIsInTheRegistryAndTheDocs) {
         const bool listed = std::any_of(rows.begin(), rows.end(),
                                         [&](const Row& row) { return row.name == program; });
         EXPECT_TRUE(listed) << program << ": built but in no row of tools/suite/"
-                            << folder_of(program) << ".h (compare --list)";
+                            << folder_of(program) << ".h (algosuite compare --list)";
         const std::string card_path = folder_of(program) + "/README.md";
         EXPECT_TRUE(has_section(file(kSource + "/" + card_path), program))
             << program << ": no section heading \"## " << program << "\" in " << card_path;
