@@ -1,12 +1,11 @@
 // algosuite check: whether an output is a correct answer to an instance of a task, whichever
 // program wrote it, as one line of verdict and the checker's exit status.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,19 +34,23 @@ std::string self_folder() {
     return full.substr(0, full.rfind('/'));
 }
 
+// The whole file at `path` (- for standard input); false with errno set when it cannot be read.
 bool slurp(const std::string& path, std::string& text) {
-    if (path == "-") {
-        std::ostringstream s;
-        s << std::cin.rdbuf();
-        text = s.str();
-        return !std::cin.bad();
+    const int fd = path == "-" ? 0 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::vector<char> buffer(1 << 16);
+    bool ok = true;
+    while (true) {
+        const ssize_t got = read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ok = false;
+        if (got <= 0) break;
+        text.append(buffer.data(), static_cast<size_t>(got));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return !in.bad();
+    const int error = errno;
+    if (fd != 0) close(fd);
+    errno = error;
+    return ok;
 }
 
 int say(const std::string& line, int status) {
