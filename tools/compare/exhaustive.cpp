@@ -67,7 +67,7 @@ const std::vector<Definition>& definitions() {
              for (int n = 0; n <= N; ++n) total += (n + 1) * power(N, n);
              return total;
          }},
-        {"change", "1 <= n <= N values, each a divisor of A, A in 1..N; one amount in 0..N", 3,
+        {"change", "1 <= n <= N values, each a divisor of A, A in 1..N; one amount in 0..N", 6,
          [](int N) {
              long double total = 0;
              for (int n = 1; n <= N; ++n) {
@@ -81,13 +81,13 @@ const std::vector<Definition>& definitions() {
              for (int n = 0; n <= N; ++n) total += power(N + 1, 2 * n);
              return total;
          }},
-        {"pairing", "n <= N, values 1..N, codes 0 and 1", 4,
+        {"pairing", "n <= N, values 1..N, codes 0 and 1", 5,
          [](int N) {
              long double total = 0;
              for (int n = 0; n <= N; ++n) total += power(2 * N, n);
              return total;
          }},
-        {"circle", "a, b in 0..N, k in 0..2N", 20,
+        {"circle", "a, b in 0..N, k in 0..2N", 40,
          [](int N) { return power(N + 1, 2) * (2 * N + 1); }},
         {"records", "1 <= n <= N, values 1..N, a query at every start x (y = 0)", 6,
          [](int N) {
@@ -101,7 +101,7 @@ const std::vector<Definition>& definitions() {
              for (int n = 1; n <= N; ++n) total += power(N, n);
              return total;
          }},
-        {"quotient", "x, y in -N..N (N <= 99) where the answer is the same on every run", 2,
+        {"quotient", "x, y in -N..N (N <= 99) where the answer is the same on every run", 20,
          quotient_count},
         {"levels", "one case of n <= N entries, levels 1..3, amounts -N..N", 3,
          [](int N) {

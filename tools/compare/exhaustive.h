@@ -25,7 +25,10 @@ constexpr long double kMostInstances = 10000000;
 struct Definition {
     std::string task;
     std::string text;  // the instances of size up to N
-    int default_size;  // the largest N that runs within a minute on a 15-core machine
+    // The largest N whose instances run within a minute on a 15-core machine: measured as the
+    // processor time of a run per program and instance (about 3 ms; 0.9 s for quotient) times
+    // the runs, over 15 processors.
+    int default_size;
     // How many instances the size gives; a long double, since an unchecked size overflows.
     long double (*count)(int size);
 };
