@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "suite/limits.h"
 #include "suite/row.h"
 
 namespace suite::change {
@@ -19,7 +20,14 @@ struct Instance {
     int A = 1;
     std::vector<int> values;
     std::vector<long long> amounts;
+    Beyond beyond = {};  // the first number too wide for its field, if any
 };
+
+constexpr const char* kSummary =
+    "the number of ways to pay each amount with coin values usable any number of times, mod "
+    "1000000007";
+constexpr const char* kInputLayout = "A n q\nv_1 v_2 ... v_n\nm_1 m_2 ... m_q\n";
+constexpr const char* kOutputLayout = "W(m_1)\n...\nW(m_q)\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -110,6 +118,107 @@ inline const std::vector<Row<Instance>>& programs() {
          "change"},
     };
     return rows;
+}
+
+// The strict reader of the input layout. Every program reads n and q as 32 bits.
+inline Reading<Instance> read(const std::string& text) {
+    Reading<Instance> r;
+    Instance& in = r.instance;
+    Tokens s(text);
+    size_t n = 0, q = 0;
+    bool ok = s.field({"A"}, in.A, in.beyond) && s.count({"n"}, n, "", kInt32Max) &&
+              s.count({"q"}, q, "", kInt32Max);
+    for (size_t i = 1; ok && i <= n; ++i) {
+        int v = 0;
+        ok = s.field({"v", i}, v, in.beyond);
+        in.values.push_back(v);
+    }
+    for (size_t j = 1; ok && j <= q; ++j) {
+        long long m = 0;
+        ok = s.field({"m", j}, m, in.beyond);
+        in.amounts.push_back(m);
+    }
+    r.ok = ok && s.end();
+    if (!r.ok) r.error = s.error();
+    return r;
+}
+
+constexpr const char* kMultiple = "1 <= A";
+constexpr const char* kValues = "1 <= n <= 1000000007";
+constexpr const char* kTableLength = "A * n + 1 <= 2147483647";
+constexpr const char* kAmountCount = "q >= 0";
+constexpr const char* kValuePositive = "1 <= v[i]";
+constexpr const char* kDivides = "v[i] divides A";
+constexpr const char* kAmount64 = "0 <= m[j] <= 9223372036854775807";
+constexpr const char* kMatrixCount = "1 <= n <= 10";
+constexpr const char* kMatrixSum = "k = v[1] + ... + v[n] <= 2147483647";
+constexpr const char* kTableCount = "n >= 0";
+constexpr const char* kValue32 = "1 <= v[i] <= 2147483647";
+constexpr const char* kTableAmountBound = "0 <= m[j] <= 50000000";
+
+// Every program reads A, n, q and the values as 32 bits and the amounts as 64 bits.
+inline int read_bits(const std::string&) {
+    return 32;
+}
+
+// The labels of the program's bounds (beside its read widths), in input order.
+inline std::vector<std::string> bounds(const std::string& program) {
+    if (program == "change-binomial") {
+        return {kMultiple,      kValues,  kTableLength, kAmountCount,
+                kValuePositive, kDivides, kAmount64};
+    }
+    if (program == "change-matrix") return {kMatrixCount, kValuePositive, kMatrixSum};
+    return {kTableCount, kValue32, kTableAmountBound};
+}
+
+// How the program reads the numbers, for the task listing.
+inline std::string reads(const std::string&) {
+    return "A, n, q and the values as 32 bits, the amounts as 64 bits";
+}
+
+inline std::string violation(const Instance& in, const std::string& program) {
+    const std::vector<std::string> labels = bounds(program);
+    const auto has = [&](const char* label) {
+        return std::find(labels.begin(), labels.end(), label) != labels.end();
+    };
+    Walk w(in.beyond, program, 32);
+    if (!w.read(in.A, {"A"}, "A") || (has(kMultiple) && !w.holds(w.value() >= 1, kMultiple))) {
+        return w.message();
+    }
+    const Wide A = w.value();
+    if (!w.read(static_cast<long long>(in.values.size()), {"n"}, "n")) return w.message();
+    const Wide n = w.value();
+    if ((has(kValues) && !w.holds(n >= 1 && n <= kMod, kValues)) ||
+        (has(kTableLength) &&
+         !w.holds(A * n + 1 <= kInt32Max, "A * n + 1", A * n + 1, kTableLength)) ||
+        (has(kMatrixCount) &&
+         !w.holds(n >= 1 && n <= static_cast<Wide>(kMatrixValues), kMatrixCount))) {
+        return w.message();
+    }
+    if (!w.read(static_cast<long long>(in.amounts.size()), {"q"}, "q")) return w.message();
+    Wide sum = 0;
+    for (size_t i = 0; i < in.values.size(); ++i) {
+        if (!w.read(in.values[i], {"v", i + 1}, "v[i]")) return w.message();
+        const Wide v = w.value();
+        sum += v;
+        const std::string total = "v[1] + ... + v[" + std::to_string(i + 1) + "]";
+        const bool broken =
+            (has(kValuePositive) && !w.holds(v >= 1, kValuePositive)) ||
+            (has(kDivides) && !w.holds(A % v == 0, std::string(kDivides) + " = " + to_text(A))) ||
+            (has(kMatrixSum) && !w.holds(sum <= kInt32Max, total, sum, kMatrixSum)) ||
+            (has(kValue32) && !w.holds(v >= 1, kValue32));
+        if (broken) return w.message();
+    }
+    w.set_bits(64);
+    for (size_t j = 0; j < in.amounts.size(); ++j) {
+        if (!w.read(in.amounts[j], {"m", j + 1}, "m[j]")) return w.message();
+        const Wide m = w.value();
+        const bool broken =
+            (has(kAmount64) && !w.holds(m >= 0, kAmount64)) ||
+            (has(kTableAmountBound) && !w.holds(m >= 0 && m <= kTableAmount, kTableAmountBound));
+        if (broken) return w.message();
+    }
+    return "";
 }
 
 }  // namespace suite::change

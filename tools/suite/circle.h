@@ -8,13 +8,20 @@
 #include <sstream>
 #include <string>
 
+#include "suite/limits.h"
 #include "suite/row.h"
 
 namespace suite::circle {
 
 struct Instance {
     long long a = 0, b = 0, k = 0;  // read by the programs as 32-bit values
+    Beyond beyond = {};             // the first number too wide for its field, if any
 };
+
+constexpr const char* kSummary =
+    "a letters B and b letters G around a circle with exactly k changes of letter, or NO";
+constexpr const char* kInputLayout = "a b k\n";
+constexpr const char* kOutputLayout = "YES\nBBBBGBBBG\n(or the single line NO)\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -71,6 +78,39 @@ inline const std::vector<Row<Instance>>& programs() {
         {"circle-constant", Relation::Differs, "", nullptr, "O(1)", "none"},
     };
     return rows;
+}
+
+// The strict reader of the input layout.
+inline Reading<Instance> read(const std::string& text) {
+    Reading<Instance> r;
+    Instance& in = r.instance;
+    Tokens s(text);
+    r.ok = s.field({"a"}, in.a, in.beyond) && s.field({"b"}, in.b, in.beyond) &&
+           s.field({"k"}, in.k, in.beyond) && s.end();
+    if (!r.ok) r.error = s.error();
+    return r;
+}
+
+// circle-blocks reads its three numbers as 32 bits; circle-constant reads nothing.
+inline int read_bits(const std::string& program) {
+    return program == "circle-constant" ? 0 : 32;
+}
+
+// No bound beside the read width.
+inline std::vector<std::string> bounds(const std::string&) {
+    return {};
+}
+
+inline std::string violation(const Instance& in, const std::string& program) {
+    Walk w(in.beyond, program, read_bits(program));
+    const bool broken =
+        !w.read(in.a, {"a"}, "a") || !w.read(in.b, {"b"}, "b") || !w.read(in.k, {"k"}, "k");
+    return broken ? w.message() : "";
+}
+
+// How the program reads the numbers, for the task listing.
+inline std::string reads(const std::string& program) {
+    return read_width(read_bits(program));
 }
 
 }  // namespace suite::circle

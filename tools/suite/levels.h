@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "suite/limits.h"
 #include "suite/row.h"
 
 namespace suite::levels {
@@ -18,7 +19,15 @@ struct Case {
 
 struct Instance {
     std::vector<Case> cases;
+    Beyond beyond = {};  // the first number too wide for its field, if any
 };
+
+constexpr const char* kSummary =
+    "whether each case of deposits and withdrawals at levels 1, 2 and 3 obeys the rules";
+constexpr const char* kInputLayout =
+    "T\nn\nt1 t2 ... tn\nx1 x2 ... xn\n(n, the levels and the amounts again for each of the T "
+    "cases)\n";
+constexpr const char* kOutputLayout = "Yes\nNo\n(one line per case)\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -94,6 +103,72 @@ inline const std::vector<Row<Instance>>& programs() {
         {"levels-tally", Relation::Reference, "", nullptr, "O(n)", "64"},
     };
     return rows;
+}
+
+constexpr const char* kCases = "T >= 0";
+constexpr const char* kCount = "n >= 0";
+constexpr const char* kLevel = "1 <= t[i] <= 3";
+
+// The strict reader of the input layout: the counts of the cases and of each case's entries.
+inline Reading<Instance> read(const std::string& text) {
+    Reading<Instance> r;
+    Instance& in = r.instance;
+    Tokens s(text);
+    size_t cases = 0;
+    bool ok = s.count({"T"}, cases);
+    for (size_t c = 1; ok && c <= cases; ++c) {
+        size_t n = 0;
+        Case one;
+        ok = s.count({"n", 0, c}, n);
+        for (std::vector<long long>* row : {&one.t, &one.x}) {
+            for (size_t i = 1; ok && i <= n; ++i) {
+                long long v = 0;
+                ok = s.field({row == &one.t ? "t" : "x", i, c}, v, in.beyond);
+                row->push_back(v);
+            }
+        }
+        in.cases.push_back(one);
+    }
+    r.ok = ok && s.end();
+    if (!r.ok) r.error = s.error();
+    return r;
+}
+
+// The program reads every number as 64 bits.
+inline int read_bits(const std::string&) {
+    return 64;
+}
+
+// The labels of the program's bounds (beside its read width), in input order; the reader checks
+// the counts.
+inline std::vector<std::string> bounds(const std::string&) {
+    return {kCases, kCount, kLevel};
+}
+
+inline std::string violation(const Instance& in, const std::string& program) {
+    Walk w(in.beyond, program, 64);
+    if (!w.read(static_cast<long long>(in.cases.size()), {"T"}, "T")) return w.message();
+    for (size_t c = 0; c < in.cases.size(); ++c) {
+        const Case& one = in.cases[c];
+        if (!w.read(static_cast<long long>(one.t.size()), {"n", 0, c + 1}, "n")) {
+            return w.message();
+        }
+        for (size_t i = 0; i < one.t.size(); ++i) {
+            if (!w.read(one.t[i], {"t", i + 1, c + 1}, "t[i]") ||
+                !w.holds(w.value() >= 1 && w.value() <= 3, kLevel)) {
+                return w.message();
+            }
+        }
+        for (size_t i = 0; i < one.x.size(); ++i) {
+            if (!w.read(one.x[i], {"x", i + 1, c + 1}, "x[i]")) return w.message();
+        }
+    }
+    return "";
+}
+
+// How the program reads the numbers, for the task listing.
+inline std::string reads(const std::string& program) {
+    return read_width(read_bits(program));
 }
 
 }  // namespace suite::levels

@@ -9,13 +9,20 @@
 #include <utility>
 #include <vector>
 
+#include "suite/limits.h"
 #include "suite/row.h"
 
 namespace suite::pairing {
 
 struct Instance {
     std::vector<long long> a, t;  // values and type codes, equal lengths n
+    Beyond beyond = {};           // the first number too wide for its field, if any
 };
+
+constexpr const char* kSummary =
+    "pair each arriving element with an earlier pooled one of strictly smaller value, or say NO";
+constexpr const char* kInputLayout = "n\na_1 a_2 ... a_n\nt_1 t_2 ... t_n\n";
+constexpr const char* kOutputLayout = "YES\ni j\n...\n(or the single line NO)\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -168,6 +175,54 @@ inline const std::vector<Row<Instance>>& programs() {
         {"pairing-smallest", Relation::Differs, "", nullptr, "O(n log n)", "64"},
     };
     return rows;
+}
+
+constexpr const char* kCount = "n >= 0";
+
+// The strict reader of the input layout.
+inline Reading<Instance> read(const std::string& text) {
+    Reading<Instance> r;
+    Instance& in = r.instance;
+    Tokens s(text);
+    size_t n = 0;
+    bool ok = s.count({"n"}, n);
+    for (std::vector<long long>* row : {&in.a, &in.t}) {
+        for (size_t i = 1; ok && i <= n; ++i) {
+            long long v = 0;
+            ok = s.field({row == &in.a ? "a" : "t", i}, v, in.beyond);
+            row->push_back(v);
+        }
+    }
+    r.ok = ok && s.end();
+    if (!r.ok) r.error = s.error();
+    return r;
+}
+
+// Both programs read every number as 64 bits.
+inline int read_bits(const std::string&) {
+    return 64;
+}
+
+// The labels of the program's bounds (beside its read width); the reader checks the count.
+inline std::vector<std::string> bounds(const std::string&) {
+    return {kCount};
+}
+
+inline std::string violation(const Instance& in, const std::string& program) {
+    Walk w(in.beyond, program, 64);
+    if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n")) return w.message();
+    for (const std::vector<long long>* row : {&in.a, &in.t}) {
+        for (size_t i = 0; i < row->size(); ++i) {
+            const char* base = row == &in.a ? "a" : "t";
+            if (!w.read((*row)[i], {base, i + 1}, std::string(base) + "[i]")) return w.message();
+        }
+    }
+    return "";
+}
+
+// How the program reads the numbers, for the task listing.
+inline std::string reads(const std::string& program) {
+    return read_width(read_bits(program));
 }
 
 }  // namespace suite::pairing

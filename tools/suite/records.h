@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "suite/limits.h"
 #include "suite/row.h"
 
 namespace suite::records {
@@ -22,7 +23,13 @@ struct Query {
 struct Instance {
     std::vector<long long> a;
     std::vector<Query> queries;
+    Beyond beyond = {};  // the first number too wide for its field, if any
 };
+
+constexpr const char* kSummary =
+    "for each start position, the records of the array from there to the end, ties counted";
+constexpr const char* kInputLayout = "n m\na1 a2 ... an\nx1 y1\n...\nxm ym\n";
+constexpr const char* kOutputLayout = "answer1\n...\nanswerm\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -74,6 +81,69 @@ inline const std::vector<Row<Instance>>& programs() {
         {"records-stack", Relation::Reference, "", nullptr, "O(n + m)", "32"},
     };
     return rows;
+}
+
+// The strict reader of the input layout. The program reads n and m as 32 bits.
+inline Reading<Instance> read(const std::string& text) {
+    Reading<Instance> r;
+    Instance& in = r.instance;
+    Tokens s(text);
+    size_t n = 0, m = 0;
+    bool ok = s.count({"n"}, n, "", kInt32Max) && s.count({"m"}, m, "", kInt32Max);
+    for (size_t i = 1; ok && i <= n; ++i) {
+        long long v = 0;
+        ok = s.field({"a", i}, v, in.beyond);
+        in.a.push_back(v);
+    }
+    for (size_t j = 1; ok && j <= m; ++j) {
+        Query q;
+        ok = s.field({"x", j}, q.x, in.beyond) && s.field({"y", j}, q.y, in.beyond);
+        in.queries.push_back(q);
+    }
+    r.ok = ok && s.end();
+    if (!r.ok) r.error = s.error();
+    return r;
+}
+
+constexpr const char* kValue = "a[i] <= 1000000000";
+constexpr const char* kQueries = "m >= 0";
+constexpr const char* kStart = "1 <= x <= n";
+
+// The program reads every number as 32 bits.
+inline int read_bits(const std::string&) {
+    return 32;
+}
+
+// The labels of the program's bounds (beside its read width), in input order.
+inline std::vector<std::string> bounds(const std::string&) {
+    return {kQueries, kValue, kStart};
+}
+
+inline std::string violation(const Instance& in, const std::string& program) {
+    Walk w(in.beyond, program, 32);
+    if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n")) return w.message();
+    const Wide n = w.value();
+    if (!w.read(static_cast<long long>(in.queries.size()), {"m"}, "m")) return w.message();
+    for (size_t i = 0; i < in.a.size(); ++i) {
+        if (!w.read(in.a[i], {"a", i + 1}, "a[i]") ||
+            !w.holds(w.value() <= kLargestValue, kValue)) {
+            return w.message();
+        }
+    }
+    const std::string start = std::string(kStart) + " = " + to_text(n);
+    for (size_t j = 0; j < in.queries.size(); ++j) {
+        if (!w.read(in.queries[j].x, {"x", j + 1}, "x[j]") ||
+            !w.holds(w.value() >= 1 && w.value() <= n, start) ||
+            !w.read(in.queries[j].y, {"y", j + 1}, "y[j]")) {
+            return w.message();
+        }
+    }
+    return "";
+}
+
+// How the program reads the numbers, for the task listing.
+inline std::string reads(const std::string& program) {
+    return read_width(read_bits(program));
 }
 
 }  // namespace suite::records

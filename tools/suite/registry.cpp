@@ -1,4 +1,4 @@
-// The suite's order of the tasks, the one place it is written.
+// The suite's order of the tasks, the one place it is written, and each task's statement erased.
 #include "suite/registry.h"
 
 #include "suite/change.h"
@@ -25,24 +25,61 @@ std::string relation_name(Relation relation) {
     return "";
 }
 
+namespace {
+
+// The erased statement of one task from its reader, its bounds and its rows.
+template <class Instance>
+Statement statement_of(const char* name, const char* summary, const char* input, const char* output,
+                       Reading<Instance> (*read)(const std::string&),
+                       std::string (*violation)(const Instance&, const std::string&),
+                       std::vector<std::string> (*bounds)(const std::string&),
+                       std::string (*reads)(const std::string&),
+                       const std::vector<Row<Instance>>& (*rows)()) {
+    const auto validate = [read, violation, rows](const std::string& text, std::string& error,
+                                                  std::vector<std::string>& verdicts) {
+        const Reading<Instance> reading = read(text);
+        error = reading.error;
+        if (!reading.ok) return false;
+        verdicts.clear();
+        for (const Row<Instance>& row : rows()) {
+            verdicts.push_back(violation(reading.instance, row.name));
+        }
+        return true;
+    };
+    return {name, summary, input, output, validate, bounds, reads, erased(name, rows())};
+}
+
+#define SUITE_STATEMENT(task)                                                                      \
+    statement_of(task::kName, task::kSummary, task::kInputLayout, task::kOutputLayout, task::read, \
+                 task::violation, task::bounds, task::reads, task::programs)
+
+}  // namespace
+
+const std::vector<Statement>& statements() {
+    static const std::vector<Statement> all = {
+        SUITE_STATEMENT(stride),  SUITE_STATEMENT(change),   SUITE_STATEMENT(split),
+        SUITE_STATEMENT(pairing), SUITE_STATEMENT(circle),   SUITE_STATEMENT(records),
+        SUITE_STATEMENT(sweeps),  SUITE_STATEMENT(quotient), SUITE_STATEMENT(levels),
+    };
+    return all;
+}
+
 const std::vector<Program>& programs() {
     static const std::vector<Program> all = [] {
-        const std::vector<std::vector<Program>> by_task = {
-            erased(stride::kName, stride::programs()),
-            erased(change::kName, change::programs()),
-            erased(split::kName, split::programs()),
-            erased(pairing::kName, pairing::programs()),
-            erased(circle::kName, circle::programs()),
-            erased(records::kName, records::programs()),
-            erased(sweeps::kName, sweeps::programs()),
-            erased(quotient::kName, quotient::programs()),
-            erased(levels::kName, levels::programs()),
-        };
         std::vector<Program> result;
-        for (const auto& rows : by_task) result.insert(result.end(), rows.begin(), rows.end());
+        for (const Statement& s : statements()) {
+            result.insert(result.end(), s.programs.begin(), s.programs.end());
+        }
         return result;
     }();
     return all;
+}
+
+const Statement* statement(const std::string& task) {
+    for (const Statement& s : statements()) {
+        if (s.name == task) return &s;
+    }
+    return nullptr;
 }
 
 const std::vector<std::string>& tasks() {

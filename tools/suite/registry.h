@@ -3,6 +3,7 @@
 // the rows against the build and the docs).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,28 @@ const std::vector<std::string>& tasks();
 // Every program of every task: the tasks in the suite's order, each task's rows in their order
 // with its reference first.
 const std::vector<Program>& programs();
+
+// A task's statement without its instance type: its layouts and, for every program row, its
+// limits, as `algosuite validate` and `algosuite tasks` show them.
+struct Statement {
+    std::string name;
+    std::string summary;        // one line
+    std::string input_layout;   // the lines of the input, with a newline after each
+    std::string output_layout;  // the lines of the output, with a newline after each
+    // Reads `text` strictly: false, with `error` set, when it is no instance of the layout; else
+    // one verdict per program row, in the rows' order: the first bound broken, or "".
+    std::function<bool(const std::string& text, std::string& error,
+                       std::vector<std::string>& verdicts)>
+        validate;
+    std::function<std::vector<std::string>(const std::string& program)> bounds;
+    std::function<std::string(const std::string& program)> reads;  // how it reads the numbers
+    std::vector<Program> programs;                                 // the rows, the reference first
+};
+
+// Every task's statement, in the suite's order.
+const std::vector<Statement>& statements();
+
+// The statement of a task, or nullptr when there is no task of that name.
+const Statement* statement(const std::string& task);
 
 }  // namespace suite

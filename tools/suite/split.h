@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "suite/limits.h"
 #include "suite/row.h"
 
 namespace suite::split {
@@ -17,7 +18,14 @@ constexpr long long kModulus = 1000000007;
 
 struct Instance {
     std::vector<int> a, b;  // equal lengths n
+    Beyond beyond = {};     // the first number too wide for its field, if any
 };
+
+constexpr const char* kSummary =
+    "the n largest of 2n numbers minus the n smallest, and x! * (n - x)! mod 1000000007 for a "
+    "split x";
+constexpr const char* kInputLayout = "n\na_1 a_2 ... a_n\nb_1 b_2 ... b_n\n";
+constexpr const char* kOutputLayout = "S C\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -102,6 +110,58 @@ inline const std::vector<Row<Instance>>& programs() {
         {"split-halves", Relation::Differs, "", nullptr, "O(n log n)", "32"},
     };
     return rows;
+}
+
+constexpr const char* kCount = "0 <= n <= 1073741823";
+constexpr long long kLargestCount = 1073741823;  // 2n within 32 bits
+
+// The strict reader of the input layout.
+inline Reading<Instance> read(const std::string& text) {
+    Reading<Instance> r;
+    Instance& in = r.instance;
+    Tokens s(text);
+    size_t n = 0;
+    bool ok = s.count({"n"}, n, kCount, kLargestCount);
+    for (std::vector<int>* row : {&in.a, &in.b}) {
+        for (size_t i = 1; ok && i <= n; ++i) {
+            int v = 0;
+            ok = s.field({row == &in.a ? "a" : "b", i}, v, in.beyond);
+            row->push_back(v);
+        }
+    }
+    r.ok = ok && s.end();
+    if (!r.ok) r.error = s.error();
+    return r;
+}
+
+// Both programs read every number as 32 bits.
+inline int read_bits(const std::string&) {
+    return 32;
+}
+
+// The labels of the program's bounds (beside its read width); the reader checks the count.
+inline std::vector<std::string> bounds(const std::string&) {
+    return {kCount};
+}
+
+inline std::string violation(const Instance& in, const std::string& program) {
+    Walk w(in.beyond, program, 32);
+    if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n") ||
+        !w.holds(w.value() <= kLargestCount, kCount)) {
+        return w.message();
+    }
+    for (const std::vector<int>* row : {&in.a, &in.b}) {
+        for (size_t i = 0; i < row->size(); ++i) {
+            const char* base = row == &in.a ? "a" : "b";
+            if (!w.read((*row)[i], {base, i + 1}, std::string(base) + "[i]")) return w.message();
+        }
+    }
+    return "";
+}
+
+// How the program reads the numbers, for the task listing.
+inline std::string reads(const std::string& program) {
+    return read_width(read_bits(program));
 }
 
 }  // namespace suite::split

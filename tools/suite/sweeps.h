@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "suite/limits.h"
 #include "suite/row.h"
 
 namespace suite::sweeps {
@@ -22,7 +23,13 @@ struct Query {
 struct Instance {
     std::vector<long long> a;
     std::vector<Query> queries;
+    Beyond beyond = {};  // the first number too wide for its field, if any
 };
+
+constexpr const char* kSummary =
+    "the positions marked by k increasing sweeps from position l, for each query (l, k)";
+constexpr const char* kInputLayout = "n q\na1 a2 ... an\nl1 k1\n...\nlq kq\n";
+constexpr const char* kOutputLayout = "answer1\n...\nanswerq\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -100,6 +107,70 @@ inline const std::vector<Row<Instance>>& programs() {
         {"sweeps-formula", Relation::Differs, "", nullptr, "O(1) per query", "32"},
     };
     return rows;
+}
+
+constexpr const char* kCount = "n >= 0";
+constexpr const char* kQueries = "q >= 0";
+constexpr const char* kStart = "l >= 1";
+constexpr const char* kSweeps = "k >= 0";
+
+// The strict reader of the input layout. Both programs read n and q as 32 bits.
+inline Reading<Instance> read(const std::string& text) {
+    Reading<Instance> r;
+    Instance& in = r.instance;
+    Tokens s(text);
+    size_t n = 0, q = 0;
+    bool ok = s.count({"n"}, n, "", kInt32Max) && s.count({"q"}, q, "", kInt32Max);
+    for (size_t i = 1; ok && i <= n; ++i) {
+        long long v = 0;
+        ok = s.field({"a", i}, v, in.beyond);
+        in.a.push_back(v);
+    }
+    for (size_t j = 1; ok && j <= q; ++j) {
+        Query query;
+        ok = s.field({"l", j}, query.l, in.beyond) && s.field({"k", j}, query.k, in.beyond);
+        in.queries.push_back(query);
+    }
+    r.ok = ok && s.end();
+    if (!r.ok) r.error = s.error();
+    return r;
+}
+
+// Both programs read every number as 32 bits.
+inline int read_bits(const std::string&) {
+    return 32;
+}
+
+// The labels of the program's bounds (beside its read width), in input order; the reader checks
+// the counts.
+inline std::vector<std::string> bounds(const std::string& program) {
+    if (program == "sweeps-simulate") return {kCount, kQueries, kStart, kSweeps};
+    return {kCount, kQueries};
+}
+
+// How the program reads the numbers, for the task listing.
+inline std::string reads(const std::string& program) {
+    return read_width(read_bits(program));
+}
+
+inline std::string violation(const Instance& in, const std::string& program) {
+    const bool simulate = program == "sweeps-simulate";
+    Walk w(in.beyond, program, 32);
+    if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n") ||
+        !w.read(static_cast<long long>(in.queries.size()), {"q"}, "q")) {
+        return w.message();
+    }
+    for (size_t i = 0; i < in.a.size(); ++i) {
+        if (!w.read(in.a[i], {"a", i + 1}, "a[i]")) return w.message();
+    }
+    for (size_t j = 0; j < in.queries.size(); ++j) {
+        const bool broken = !w.read(in.queries[j].l, {"l", j + 1}, "l[j]") ||
+                            (simulate && !w.holds(w.value() >= 1, kStart)) ||
+                            !w.read(in.queries[j].k, {"k", j + 1}, "k[j]") ||
+                            (simulate && !w.holds(w.value() >= 0, kSweeps));
+        if (broken) return w.message();
+    }
+    return "";
 }
 
 }  // namespace suite::sweeps

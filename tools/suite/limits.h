@@ -1,0 +1,277 @@
+// The strict reading of a task's input layout and the named bounds of a program's limits, shared
+// by every task statement: what `algosuite validate` reports and what the checker and the stress
+// run rely on to know that an instance is valid.
+//
+// Each task statement (tools/suite/TASK.h) declares, in its namespace suite::TASK:
+//   Reading<Instance> read(const std::string& text);
+//     the strict reader of its layout: every token an integer, nothing after the last number;
+//     on failure a message such as `token 4, "abc", is not an integer`,
+//     `the input ends before a[3]` or `token 9, "7", follows the last number`;
+//   std::string violation(const Instance& in, const std::string& program);
+//     the first bound of program row `program` that the instance breaks, in input order, in the
+//     one sentence shape `NAME = VALUE breaks BOUND` ("a[3] = 0 breaks 1 <= a[i] <= 1000000228",
+//     "t = 3000000000 breaks t <= 2147483647, the 32-bit read of stride-unionfind"), or "" when
+//     the instance lies within the program's limits;
+//   std::vector<std::string> bounds(const std::string& program);
+//     the labels of the program's bounds, as its task card writes them.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace suite {
+
+// A number as read, exact up to 38 digits; longer ones keep their sign and their text.
+using Wide = __int128;
+
+constexpr Wide kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr Wide kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr Wide kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr Wide kInt64Min = std::numeric_limits<std::int64_t>::min();
+
+namespace detail {
+
+// Numbers of more digits keep this magnitude (every bound lies far below it) and their text.
+constexpr int kExactDigits = 38;
+
+inline bool space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Whether a token is an optional '-' and one or more decimal digits.
+inline bool integer(const std::string& token) {
+    const size_t start = !token.empty() && token[0] == '-' ? 1 : 0;
+    if (start == token.size()) return false;
+    return std::all_of(token.begin() + start, token.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace detail
+
+// Decimal text of a wide number.
+inline std::string to_text(Wide value) {
+    if (value == 0) return "0";
+    const bool negative = value < 0;
+    std::string digits;
+    while (value != 0) {
+        const int digit = static_cast<int>(value % 10);
+        digits += static_cast<char>('0' + (digit < 0 ? -digit : digit));
+        value /= 10;
+    }
+    if (negative) digits += '-';
+    return std::string(digits.rbegin(), digits.rend());
+}
+
+// "every number as 32 bits" for a read width, "nothing" for 0.
+inline std::string read_width(int bits) {
+    return bits == 0 ? "nothing" : "every number as " + std::to_string(bits) + " bits";
+}
+
+// The result of a strict reader: the instance, or what is wrong with the text.
+template <class Instance>
+struct Reading {
+    bool ok = false;
+    Instance instance;
+    std::string error;
+};
+
+// The first number of an instance that its field in the Instance cannot hold (a 64-bit value
+// beyond 64 bits, a 32-bit field's value beyond 32 bits): its token, counted from 1 (0 when every
+// number fits), its value and its decimal text. Every program's read is at most as wide as the
+// field, so the number breaks a read bound of every program that reads it; its field holds the
+// nearest value it can.
+struct Beyond {
+    std::size_t token = 0;
+    Wide value = 0;
+    std::string text;
+};
+
+// How a number is named in messages: "n", "a[3]", "t[2] of case 4" (positions from 1; index and
+// group 0 when absent).
+struct Name {
+    Name(const char* base_, std::size_t index_ = 0, std::size_t group_ = 0)
+        : base(base_), index(index_), group(group_) {}
+    std::string text() const;
+
+    const char* base;
+    std::size_t index;
+    std::size_t group;
+};
+
+// The tokens of an input text, read one at a time in the layout's order.
+class Tokens {
+  public:
+    explicit Tokens(const std::string& text) : text_(text) {}
+
+    // Reads the next number; false, with error() set, when the input ends before it or its
+    // token is not an integer.
+    bool number(const Name& name, Wide& value);
+
+    // Reads a number into a field of type Field, recording it in `beyond` when it is the first
+    // that its field cannot hold.
+    template <class Field>
+    bool field(const Name& name, Field& out, Beyond& beyond) {
+        Wide value = 0;
+        if (!number(name, value)) return false;
+        const Wide top = std::numeric_limits<Field>::max(),
+                   bottom = std::numeric_limits<Field>::min();
+        if ((value > top || value < bottom) && beyond.token == 0) beyond = {count_, value, last_};
+        out = static_cast<Field>(value > top ? top : value < bottom ? bottom : value);
+        return true;
+    }
+
+    // Reads a count of later numbers, so that it is never looped over below zero or beyond what
+    // any program of the task reads: a count below 0 or above `top` is a bound in the one
+    // sentence shape, named `range` when given ("0 <= n <= 1073741823"), else "n >= 0" and
+    // "n <= TOP".
+    bool count(const Name& name, std::size_t& out, const std::string& range = "",
+               Wide top = kInt64Max);
+
+    // Whether the text holds no token after the last number read (error() set otherwise).
+    bool end();
+
+    const std::string& error() const { return error_; }
+
+  private:
+    // The next token, or "" at the end of the text.
+    std::string next();
+
+    const std::string& text_;
+    std::size_t at_ = 0;
+    std::size_t count_ = 0;  // tokens taken so far
+    std::string last_;       // decimal text of the last number read
+    std::string error_;
+};
+
+// Walks the numbers of an instance in input order for one program and finds the first bound it
+// breaks. `bits` is the width of the program's read of every number: 32, 64, or 0 for a program
+// that reads nothing.
+class Walk {
+  public:
+    Walk(const Beyond& beyond, const std::string& program, int bits)
+        : beyond_(beyond), program_(program), bits_(bits) {}
+
+    // Takes the next number, held by `field` unless it is the instance's Beyond; false, with the
+    // message set, when it breaks the program's read width: `kind` is the number's name in the
+    // bound ("a[i]"), the message "a[3] = 3000000000 breaks a[i] <= 2147483647, the 32-bit read
+    // of stride-unionfind".
+    bool read(long long field, const Name& name, const std::string& kind);
+
+    // Changes the read width for the numbers that follow (64-bit amounts after 32-bit counts).
+    void set_bits(int bits) { bits_ = bits; }
+
+    // The value of the number last taken.
+    Wide value() const { return value_; }
+
+    // A bound on the number last taken: false, with the message set, when it does not hold.
+    bool holds(bool ok, const std::string& label);
+
+    // A bound on a quantity formed from the numbers taken so far (a sum, a product).
+    bool holds(bool ok, const std::string& name, Wide value, const std::string& label);
+
+    // The first broken bound in the one sentence shape, or "".
+    const std::string& message() const { return message_; }
+
+  private:
+    const Beyond& beyond_;
+    const std::string& program_;
+    int bits_;
+    std::size_t count_ = 0;
+    Wide value_ = 0;
+    std::string name_, text_;
+    std::string message_;
+};
+
+// The definitions of the members declared above.
+
+inline std::string Name::text() const {
+    std::string result = base;
+    if (index > 0) result += "[" + std::to_string(index) + "]";
+    if (group > 0) result += " of case " + std::to_string(group);
+    return result;
+}
+
+inline std::string Tokens::next() {
+    while (at_ < text_.size() && detail::space(text_[at_])) ++at_;
+    const size_t start = at_;
+    while (at_ < text_.size() && !detail::space(text_[at_])) ++at_;
+    return text_.substr(start, at_ - start);
+}
+
+inline bool Tokens::number(const Name& name, Wide& value) {
+    const std::string token = next();
+    if (token.empty()) {
+        error_ = "the input ends before " + name.text();
+        return false;
+    }
+    ++count_;
+    if (!detail::integer(token)) {
+        error_ = "token " + std::to_string(count_) + ", \"" + token + "\", is not an integer";
+        return false;
+    }
+    const bool negative = token[0] == '-';
+    size_t first = negative ? 1 : 0;
+    while (first + 1 < token.size() && token[first] == '0') ++first;
+    const std::string digits = token.substr(first);
+    const bool exact = digits.size() <= static_cast<size_t>(detail::kExactDigits);
+    Wide magnitude = 0;
+    for (size_t i = 0; i < digits.size() && i < static_cast<size_t>(detail::kExactDigits); ++i) {
+        magnitude = magnitude * 10 + (digits[i] - '0');
+    }
+    if (!exact) {
+        for (int i = 0; i < detail::kExactDigits; ++i) magnitude = i == 0 ? 1 : magnitude * 10;
+    }
+    value = negative ? -magnitude : magnitude;
+    last_ = (negative && digits != "0" ? "-" : "") + digits;
+    return true;
+}
+
+inline bool Tokens::count(const Name& name, size_t& out, const std::string& range, Wide top) {
+    Wide value = 0;
+    if (!number(name, value)) return false;
+    if (value < 0 || value > top) {
+        const std::string side = value < 0 ? " >= 0" : " <= " + to_text(top);
+        error_ =
+            name.text() + " = " + last_ + " breaks " + (range.empty() ? name.base + side : range);
+        return false;
+    }
+    out = static_cast<size_t>(value);
+    return true;
+}
+
+inline bool Tokens::end() {
+    const std::string token = next();
+    if (token.empty()) return true;
+    error_ = "token " + std::to_string(count_ + 1) + ", \"" + token + "\", follows the last number";
+    return false;
+}
+
+inline bool Walk::read(long long field, const Name& name, const std::string& kind) {
+    ++count_;
+    const bool wide = beyond_.token == count_;
+    value_ = wide ? beyond_.value : Wide{field};
+    text_ = wide ? beyond_.text : to_text(value_);
+    name_ = name.text();
+    if (bits_ == 0) return true;
+    const Wide top = bits_ == 32 ? kInt32Max : kInt64Max;
+    const Wide bottom = bits_ == 32 ? kInt32Min : kInt64Min;
+    const std::string read = ", the " + std::to_string(bits_) + "-bit read of " + program_;
+    if (value_ > top) return holds(false, kind + " <= " + to_text(top) + read);
+    if (value_ < bottom) return holds(false, kind + " >= " + to_text(bottom) + read);
+    return true;
+}
+
+inline bool Walk::holds(bool ok, const std::string& label) {
+    if (!ok && message_.empty()) message_ = name_ + " = " + text_ + " breaks " + label;
+    return ok;
+}
+
+inline bool Walk::holds(bool ok, const std::string& name, Wide value, const std::string& label) {
+    if (!ok && message_.empty()) message_ = name + " = " + to_text(value) + " breaks " + label;
+    return ok;
+}
+
+}  // namespace suite
