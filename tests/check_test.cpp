@@ -99,7 +99,12 @@ const std::vector<Drawn> kDrawn = {
      }},
     {"levels", "levels-tally",
      [](std::mt19937_64& rng) {
-         return suite::levels::format(suite::levels::generate(rng, 1 + rng() % 4, 10, 5));
+         // The generator's other levels lie outside the reference's limits.
+         suite::levels::Instance in = suite::levels::generate(rng, 1 + rng() % 4, 10, 5);
+         for (suite::levels::Case& c : in.cases) {
+             for (long long& t : c.t) t = t < 1 || t > 3 ? 2 : t;
+         }
+         return suite::levels::format(in);
      }},
 };
 
@@ -219,9 +224,12 @@ const std::vector<Case> kCases = {
     {"a token after the last number", "circle", "1 1 2 7\n", "YES\nBG\n", 3,
      "INPUT is not a valid instance: token 4, \"7\", follows the last number"},
     {"a count beyond 32 bits", "circle", "3000000000 1 2\n", "NO\n", 3,
-     "INPUT is not a valid instance: a = 3000000000 breaks -2147483648 <= a <= 2147483647"},
+     "INPUT is not a valid instance: a = 3000000000 breaks a <= 2147483647, the 32-bit read of "
+     "circle-blocks"},
+    {"a level outside the reference's limits", "levels", "1\n1\n4\n5\n", "Yes\n", 3,
+     "INPUT is not a valid instance: t[1] of case 1 = 4 breaks 1 <= t[i] <= 3"},
     {"a word in the input", "quotient", "4 five\n", "11\n", 3,
-     "INPUT is not a valid instance: token 2, \"five\", is not a 64-bit integer"},
+     "INPUT is not a valid instance: token 2, \"five\", is not an integer"},
 };
 
 TEST(Check, TableOfAnswers) {

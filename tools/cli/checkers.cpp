@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "process.h"
+#include "suite/circle.h"
+#include "suite/pairing.h"
+#include "suite/quotient.h"
+#include "suite/registry.h"
 
 namespace cli {
 
@@ -104,46 +108,6 @@ std::optional<Judgement> verdict_word(const Lines& lines, bool& yes) {
     yes = w == "YES";
     return std::nullopt;
 }
-
-// The numbers of an instance's text, read in its layout with named positions.
-class Numbers {
-  public:
-    explicit Numbers(const std::string& text) : lines_(lines_of(text)) {
-        for (const auto& line : lines_) tokens_.insert(tokens_.end(), line.begin(), line.end());
-    }
-    // The next number as `name`, within lo .. hi.
-    bool next(const std::string& name, long long lo, long long hi, long long& value,
-              std::string& why) {
-        if (at_ == tokens_.size()) {
-            why = "the input ends before " + name;
-            return false;
-        }
-        const std::string_view token = tokens_[at_++];
-        if (!integer(token, value)) {
-            why =
-                "token " + std::to_string(at_) + ", " + quoted(token) + ", is not a 64-bit integer";
-            return false;
-        }
-        if (value < lo || value > hi) {
-            why = name + " = " + std::string(token) + " breaks " +
-                  (lo == LLONG_MIN ? "" : std::to_string(lo) + " <= ") + name +
-                  (hi == LLONG_MAX ? "" : " <= " + std::to_string(hi));
-            return false;
-        }
-        return true;
-    }
-    bool done(std::string& why) const {
-        if (at_ == tokens_.size()) return true;
-        why = "token " + std::to_string(at_ + 1) + ", " + quoted(tokens_[at_]) +
-              ", follows the last number";
-        return false;
-    }
-
-  private:
-    Lines lines_;
-    std::vector<std::string_view> tokens_;
-    size_t at_ = 0;
-};
 
 std::string invalid(const std::string& why) {
     return "INPUT is not a valid instance: " + why;
@@ -444,75 +408,66 @@ class Quotient : public Checker {
     unsigned long long x_, y_;
 };
 
+// The tasks with one answer, and the words their answers may hold beside integers.
 struct ExactTask {
     const char* task;
-    const char* reference;
     std::vector<std::string> words;
 };
 
 const std::vector<ExactTask>& exact_tasks() {
     static const std::vector<ExactTask> all = {
-        {"stride", "stride-blocks", {}},   {"change", "change-binomial", {}},
-        {"split", "split-threshold", {}},  {"records", "records-stack", {}},
-        {"sweeps", "sweeps-simulate", {}}, {"levels", "levels-tally", {"Yes", "No"}},
+        {"stride", {}},  {"change", {}}, {"split", {}},
+        {"records", {}}, {"sweeps", {}}, {"levels", {"Yes", "No"}},
     };
     return all;
 }
 
 }  // namespace
 
+std::string outside(const std::string& task, const std::string& input, const std::string& program) {
+    const suite::Statement* statement = suite::statement(task);
+    if (!statement) return "unknown task " + task;
+    std::string error;
+    std::vector<std::string> verdicts;
+    if (!statement->validate(input, error, verdicts)) return error;
+    for (size_t p = 0; p < statement->programs.size() && p < verdicts.size(); ++p) {
+        if (statement->programs[p].name == program) return verdicts[p];
+    }
+    return "no program " + program + " in " + task;
+}
+
 std::unique_ptr<Checker> prepare(const std::string& task, const std::string& input,
                                  const Reference& reference, Judgement& why) {
+    const suite::Statement* statement = suite::statement(task);
+    if (!statement) {
+        why = unchecked("unknown task " + task);
+        return nullptr;
+    }
+    // The strict reader of the task's layout, and the bounds of its reference (the first row).
+    const std::string broken = outside(task, input, statement->programs[0].name);
+    if (!broken.empty()) {
+        why = unchecked(invalid(broken));
+        return nullptr;
+    }
     for (const ExactTask& e : exact_tasks()) {
         if (task != e.task) continue;
-        auto answer = reference_answer(e.reference, input, reference, why);
+        auto answer = reference_answer(statement->programs[0].name, input, reference, why);
         if (!answer) return nullptr;
         return std::make_unique<Exact>(std::move(*answer), e.words);
     }
-    Numbers numbers(input);
-    std::string error;
-    auto fail = [&]() -> std::unique_ptr<Checker> {
-        why = unchecked(invalid(error));
-        return nullptr;
-    };
     if (task == "pairing") {
-        // n values and n codes of 8 bytes each must fit in the input's own text.
-        long long n = 0;
-        if (!numbers.next("n", 0, LLONG_MAX, n, error)) return fail();
-        if (static_cast<unsigned long long>(n) > input.size()) {
-            error = "the input ends before a[" + std::to_string(input.size() / 2 + 1) + "]";
-            return fail();
-        }
-        std::vector<long long> a(n), t(n);
-        for (long long i = 0; i < n; ++i) {
-            if (!numbers.next("a[" + std::to_string(i + 1) + "]", LLONG_MIN, LLONG_MAX, a[i],
-                              error))
-                return fail();
-        }
-        for (long long i = 0; i < n; ++i) {
-            if (!numbers.next("t[" + std::to_string(i + 1) + "]", LLONG_MIN, LLONG_MAX, t[i],
-                              error))
-                return fail();
-        }
-        if (!numbers.done(error)) return fail();
-        return std::make_unique<Pairing>(std::move(a), std::move(t));
+        suite::Reading<suite::pairing::Instance> r = suite::pairing::read(input);
+        return std::make_unique<Pairing>(std::move(r.instance.a), std::move(r.instance.t));
     }
     if (task == "circle") {
-        long long a = 0, b = 0, k = 0;
-        if (!numbers.next("a", INT32_MIN, INT32_MAX, a, error) ||
-            !numbers.next("b", INT32_MIN, INT32_MAX, b, error) ||
-            !numbers.next("k", INT32_MIN, INT32_MAX, k, error) || !numbers.done(error))
-            return fail();
-        return std::make_unique<Circle>(a, b, k);
+        const auto r = suite::circle::read(input);
+        return std::make_unique<Circle>(r.instance.a, r.instance.b, r.instance.k);
     }
     if (task == "quotient") {
-        long long x = 0, y = 0;
-        if (!numbers.next("x", LLONG_MIN, LLONG_MAX, x, error) ||
-            !numbers.next("y", LLONG_MIN, LLONG_MAX, y, error) || !numbers.done(error))
-            return fail();
-        return std::make_unique<Quotient>(x, y);
+        const auto r = suite::quotient::read(input);
+        return std::make_unique<Quotient>(r.instance.x, r.instance.y);
     }
-    why = unchecked("unknown task " + task);
+    why = unchecked("no checker for task " + task);
     return nullptr;
 }
 

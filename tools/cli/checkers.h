@@ -38,4 +38,8 @@ struct Reference {
 std::unique_ptr<Checker> prepare(const std::string& task, const std::string& input,
                                  const Reference& reference, Judgement& why);
 
+// Why `input` is not an instance of `task` within the limits of its program `program`: the
+// reader's error or the first bound it breaks; "" when it is one.
+std::string outside(const std::string& task, const std::string& input, const std::string& program);
+
 }  // namespace cli

@@ -283,8 +283,12 @@ int stress(const Options& o) {
     }
 
     std::vector<std::unique_ptr<compare::Case>> cases;
+    // Within the limits of the program: its row's predicate and every bound of its limits.
+    const auto inside = [&](const compare::Case& c) {
+        return c.runs(within) && cli::outside(task.name(), c.input(), rows[within].name).empty();
+    };
     for (auto& c : compare::instances(o.run, task)) {
-        if (c->runs(within)) cases.push_back(std::move(c));
+        if (inside(*c)) cases.push_back(std::move(c));
     }
     const int count = static_cast<int>(cases.size());
     compare::Progress progress;
@@ -333,7 +337,7 @@ int stress(const Options& o) {
         f.kind = *bad;
         // Whether the program still fails in the same way on an instance within the limits.
         const compare::Probe probe = [&](const compare::Case& c, std::vector<std::string>& seen) {
-            if (!c.runs(within)) return false;
+            if (!inside(c)) return false;
             cli::Judgement why;
             const auto checker = cli::prepare(task.name(), c.input(), reference, why);
             if (!checker) return false;
