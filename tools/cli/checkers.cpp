@@ -443,21 +443,32 @@ std::unique_ptr<Checker> prepare(const std::string& task, const std::string& inp
         why = unchecked("unknown task " + task);
         return nullptr;
     }
+    const std::string& program = statement->programs[0].name;
+    if (task == "pairing") {
+        // Large instances are the rule here: one strict reading, and the walk over the bounds
+        // only when a number is beyond the 64-bit reads, the one bound the reader leaves open.
+        suite::Reading<suite::pairing::Instance> r = suite::pairing::read(input);
+        if (!r.ok) {
+            why = unchecked(invalid(r.error));
+            return nullptr;
+        }
+        if (r.instance.beyond.token != 0) {
+            why = unchecked(invalid(suite::pairing::violation(r.instance, program)));
+            return nullptr;
+        }
+        return std::make_unique<Pairing>(std::move(r.instance.a), std::move(r.instance.t));
+    }
     // The strict reader of the task's layout, and the bounds of its reference (the first row).
-    const std::string broken = outside(task, input, statement->programs[0].name);
+    const std::string broken = outside(task, input, program);
     if (!broken.empty()) {
         why = unchecked(invalid(broken));
         return nullptr;
     }
     for (const ExactTask& e : exact_tasks()) {
         if (task != e.task) continue;
-        auto answer = reference_answer(statement->programs[0].name, input, reference, why);
+        auto answer = reference_answer(program, input, reference, why);
         if (!answer) return nullptr;
         return std::make_unique<Exact>(std::move(*answer), e.words);
-    }
-    if (task == "pairing") {
-        suite::Reading<suite::pairing::Instance> r = suite::pairing::read(input);
-        return std::make_unique<Pairing>(std::move(r.instance.a), std::move(r.instance.t));
     }
     if (task == "circle") {
         const auto r = suite::circle::read(input);
