@@ -11,6 +11,7 @@
 
 #include "cli/checkers.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ const char* const kUsage =
     "error, an unreadable file, an INPUT that is not a valid instance of the task).\n";
 
 constexpr int kCannotCheck = 3;
-
-std::string self_folder() {
-    std::vector<char> path(4096);
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (length <= 0) return ".";
-    const std::string full(path.data(), length);
-    return full.substr(0, full.rfind('/'));
-}
 
 // The whole file at `path` (- for standard input); false with errno set when it cannot be read.
 bool slurp(const std::string& path, std::string& text) {
@@ -68,7 +61,7 @@ int say(const std::string& line, int status) {
 int run_check(const std::vector<std::string>& args) {
     std::vector<std::string> files;
     cli::Reference reference;
-    reference.bin = self_folder();
+    reference.bin = cli::self_folder();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {

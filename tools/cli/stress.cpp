@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 
 #include "cli/checkers.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "compare/exhaustive.h"
 #include "compare/options.h"
 #include "compare/run.h"
@@ -57,13 +59,8 @@ const char* const kUsageText =
     "fails or the run cannot be made, 2 on a usage error.\n";
 
 std::string usage_text() {
-    std::string lines;
-    for (const compare::exhaustive::Definition& d : compare::exhaustive::definitions()) {
-        lines += "                     " + d.task + ": " + d.text +
-                 " (default N = " + std::to_string(d.default_size) + ")\n";
-    }
     std::string text = kUsageText;
-    text.replace(text.find("%EXHAUSTIVE%"), 12, lines);
+    text.replace(text.find("%EXHAUSTIVE%"), 12, compare::exhaustive::usage_lines());
     return text;
 }
 
@@ -74,36 +71,14 @@ struct UsageError {
 // The whole number `text` as the value of `option`, within lo .. hi.
 unsigned long long number(const std::string& option, const std::string& text, unsigned long long lo,
                           unsigned long long hi) {
-    const bool digits = !text.empty() && text.size() <= 20 &&
-                        text.find_first_not_of("0123456789") == std::string::npos;
-    unsigned long long value = 0;
-    bool fits = digits;
-    for (const char c : text) {
-        const unsigned digit = static_cast<unsigned>(c - '0');
-        if (!fits || value > (~0ULL - digit) / 10) {
-            fits = false;
-            break;
-        }
-        value = value * 10 + digit;
-    }
-    if (!fits || value < lo || value > hi) {
-        throw UsageError{option + " needs a whole number from " + std::to_string(lo) + " to " +
-                         std::to_string(hi)};
-    }
-    return value;
+    const std::optional<unsigned long long> value = cli::whole_number(text, lo, hi);
+    if (!value) throw UsageError{cli::range_error(option, lo, hi)};
+    return *value;
 }
 
 int bounded(const std::string& option, const std::string& text, long long lo, long long hi) {
     return static_cast<int>(number(option, text, static_cast<unsigned long long>(lo),
                                    static_cast<unsigned long long>(hi)));
-}
-
-std::string self_folder() {
-    std::vector<char> path(4096);
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (length <= 0) return ".";
-    const std::string full(path.data(), length);
-    return full.substr(0, full.rfind('/'));
 }
 
 struct Options {
@@ -117,7 +92,7 @@ Options parse(const std::vector<std::string>& args) {
     Options o;
     o.run.jobs = static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1,
                                                        static_cast<unsigned>(kMostJobs)));
-    o.run.bin = self_folder();
+    o.run.bin = cli::self_folder();
     std::vector<std::string> words;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i], value;
@@ -428,23 +403,12 @@ int run_stress(const std::vector<std::string>& args) {
         std::cout << usage_text();
         return 0;
     }
-    int status = 1;
-    try {
-        status = stress(parse(args));
-    } catch (const UsageError& e) {
-        std::cerr << "algosuite stress: " << e.message << "\n" << usage_text();
-        return 2;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "algosuite stress: not enough memory for this run\n";
-        return 1;
-    } catch (const std::exception& e) {  // the process runner's pipe, fork or poll failed
-        std::cerr << "algosuite stress: " << e.what() << "\n";
-        return 1;
-    }
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "algosuite: cannot write the report: " << std::strerror(errno) << "\n";
-        return 1;
-    }
-    return status;
+    return cli::guarded("algosuite stress", "algosuite", [&]() {
+        try {
+            return stress(parse(args));
+        } catch (const UsageError& e) {
+            std::cerr << "algosuite stress: " << e.message << "\n" << usage_text();
+            return 2;
+        }
+    });
 }

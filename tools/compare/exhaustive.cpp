@@ -113,6 +113,15 @@ const std::vector<Definition>& definitions() {
     return all;
 }
 
+std::string usage_lines() {
+    std::string lines;
+    for (const Definition& d : definitions()) {
+        lines += "                     " + d.task + ": " + d.text +
+                 " (default N = " + std::to_string(d.default_size) + ")\n";
+    }
+    return lines;
+}
+
 const Definition* definition(const std::string& task) {
     for (const Definition& d : definitions()) {
         if (d.task == task) return &d;

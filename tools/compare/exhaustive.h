@@ -36,6 +36,9 @@ struct Definition {
 // Every task's definition, in the suite's order.
 const std::vector<Definition>& definitions();
 
+// The definitions for a usage text, a line each, indented below its option.
+std::string usage_lines();
+
 // The task's definition; null for an unknown task.
 const Definition* definition(const std::string& task);
 

@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "compare/exhaustive.h"
 #include "compare/options.h"
 #include "compare/report.h"
@@ -56,24 +58,11 @@ const char* const kUsageText =
     "Exit status: 0 when every program shows its stated relation, 1 otherwise or when the run\n"
     "cannot be made (memory, a failed write), 2 on a usage error.\n";
 
-// The usage text with the exhaustive instances of every task, a line each.
+// The usage text with the exhaustive instances of every task.
 std::string usage_text() {
-    std::string lines;
-    for (const compare::exhaustive::Definition& d : compare::exhaustive::definitions()) {
-        lines += "                     " + d.task + ": " + d.text +
-                 " (default N = " + std::to_string(d.default_size) + ")\n";
-    }
     std::string text = kUsageText;
-    text.replace(text.find("%EXHAUSTIVE%"), 12, lines);
+    text.replace(text.find("%EXHAUSTIVE%"), 12, compare::exhaustive::usage_lines());
     return text;
-}
-
-std::string self_folder() {
-    std::vector<char> path(4096);
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (length <= 0) return ".";
-    const std::string full(path.data(), length);
-    return full.substr(0, full.rfind('/'));
 }
 
 [[noreturn]] void usage_error(const std::string& message) {
@@ -85,23 +74,9 @@ std::string self_folder() {
 // beyond 64 bits included, is a usage error.
 unsigned long long number(const std::string& option, const std::string& text, unsigned long long lo,
                           unsigned long long hi) {
-    const bool digits = !text.empty() && text.size() <= 20 &&
-                        text.find_first_not_of("0123456789") == std::string::npos;
-    unsigned long long value = 0;
-    bool fits = digits;
-    for (const char c : text) {
-        const unsigned digit = static_cast<unsigned>(c - '0');
-        if (!fits || value > (~0ULL - digit) / 10) {
-            fits = false;
-            break;
-        }
-        value = value * 10 + digit;
-    }
-    if (!fits || value < lo || value > hi) {
-        usage_error(option + " needs a whole number from " + std::to_string(lo) + " to " +
-                    std::to_string(hi));
-    }
-    return value;
+    const std::optional<unsigned long long> value = cli::whole_number(text, lo, hi);
+    if (!value) usage_error(cli::range_error(option, lo, hi));
+    return *value;
 }
 
 int bounded(const std::string& option, const std::string& text, long long lo, long long hi) {
@@ -113,7 +88,7 @@ Options parse(const std::vector<std::string>& args) {
     Options o;
     o.jobs = static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1,
                                                    static_cast<unsigned>(kMostJobs)));
-    o.bin = self_folder();
+    o.bin = cli::self_folder();
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i], value;
         const size_t eq = arg.find('=');
@@ -279,20 +254,5 @@ int run(const Options& o) {
 
 int run_compare(const std::vector<std::string>& args) {
     const Options o = parse(args);
-    int status = 1;
-    try {
-        status = run(o);
-    } catch (const std::bad_alloc&) {
-        std::cerr << "compare: not enough memory for this run\n";
-        return 1;
-    } catch (const std::exception& e) {  // the process runner's pipe, fork or poll failed
-        std::cerr << "compare: " << e.what() << "\n";
-        return 1;
-    }
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "compare: cannot write the report: " << std::strerror(errno) << "\n";
-        return 1;
-    }
-    return status;
+    return cli::guarded("compare", "compare", [&]() { return run(o); });
 }
