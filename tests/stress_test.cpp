@@ -255,6 +255,23 @@ TEST(Stress, CompareExhaustiveShowsTheSmallestWitness) {
     EXPECT_NE(r.out.find("  input: 1 1 2\n"), std::string::npos) << r.out;
 }
 
+TEST(Stress, CompareExhaustiveBeyondItsRangeIsAUsageError) {
+    for (const std::string size : {"0", "100", "x9"}) {
+        const process::Result r = algosuite({"compare", "--exhaustive=" + size, "stride"});
+        EXPECT_EQ(r.status, 2) << size;
+        EXPECT_EQ(r.err.rfind("compare: --exhaustive needs a whole number from 1 to 99\n", 0), 0u)
+            << r.err;
+    }
+    const process::Result many = algosuite({"compare", "--exhaustive", "9", "stride"});
+    EXPECT_EQ(many.status, 2);
+    EXPECT_EQ(many.err.rfind("compare: --exhaustive 9 gives 4303999495 instances of stride, more "
+                             "than 10000000\n",
+                             0),
+              0u)
+        << many.err;
+    EXPECT_EQ(many.out, "");
+}
+
 struct Usage {
     std::vector<std::string> args;
     std::string message;
@@ -295,7 +312,7 @@ TEST(Stress, UsageErrors) {
     }
     const process::Result help = algosuite({"stress", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("stride: n <= N, values 1..N, t in 0..n (default N = 5)"),
+    EXPECT_NE(help.out.find("stride: n <= N, values 1..N, t in 0..n; default 5\n"),
               std::string::npos)
         << help.out;
 }

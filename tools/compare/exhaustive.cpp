@@ -67,7 +67,7 @@ const std::vector<Definition>& definitions() {
              for (int n = 0; n <= N; ++n) total += (n + 1) * power(N, n);
              return total;
          }},
-        {"change", "1 <= n <= N values, each a divisor of A, A in 1..N; one amount in 0..N", 6,
+        {"change", "A in 1..N, 1 <= n <= N values dividing A, one amount in 0..N", 6,
          [](int N) {
              long double total = 0;
              for (int n = 1; n <= N; ++n) {
@@ -89,19 +89,19 @@ const std::vector<Definition>& definitions() {
          }},
         {"circle", "a, b in 0..N, k in 0..2N", 40,
          [](int N) { return power(N + 1, 2) * (2 * N + 1); }},
-        {"records", "1 <= n <= N, values 1..N, a query at every start x (y = 0)", 6,
+        {"records", "1 <= n <= N, values 1..N, queries x = 1..n (y = 0)", 6,
          [](int N) {
              long double total = 0;
              for (int n = 1; n <= N; ++n) total += power(N, n);
              return total;
          }},
-        {"sweeps", "1 <= n <= N, values 1..N, a query at every l in 1..n+1 and k in 0..n+1", 6,
+        {"sweeps", "1 <= n <= N, values 1..N, queries l in 1..n+1, k in 0..n+1", 6,
          [](int N) {
              long double total = 0;
              for (int n = 1; n <= N; ++n) total += power(N, n);
              return total;
          }},
-        {"quotient", "x, y in -N..N (N <= 99) where the answer is the same on every run", 20,
+        {"quotient", "x, y in -N..N (N <= 99) whose answer is the same on every run", 20,
          quotient_count},
         {"levels", "one case of n <= N entries, levels 1..3, amounts -N..N", 3,
          [](int N) {
@@ -116,8 +116,8 @@ const std::vector<Definition>& definitions() {
 std::string usage_lines() {
     std::string lines;
     for (const Definition& d : definitions()) {
-        lines += "                     " + d.task + ": " + d.text +
-                 " (default N = " + std::to_string(d.default_size) + ")\n";
+        lines += "                     " + d.task + ": " + d.text + "; default " +
+                 std::to_string(d.default_size) + "\n";
     }
     return lines;
 }
