@@ -1,6 +1,7 @@
 // A task adapter given as a struct of static functions over the Instance of its suite/TASK.h:
 //   Instance, kName, rows(), checked_by(), count(requested), draw(rng, index, size), format(in),
-//   judge(in, answer), smaller(in), valid(in);
+//   judge(in, answer), smaller(in), valid(in); its exhaustive instances come from
+//   compare/exhaustive.h;
 // and the helpers the adapters share for drawing instances and judging answers.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "compare/candidates.h"
+#include "compare/exhaustive.h"
 #include "compare/task.h"
 
 namespace compare {
@@ -50,6 +52,13 @@ class TaskOf : public Task {
     int count(int requested) const override { return Adapter::count(requested); }
     std::unique_ptr<Case> draw(std::mt19937_64& rng, int index, int size) const override {
         return std::make_unique<CaseOf<Adapter>>(Adapter::draw(rng, index, size));
+    }
+    std::vector<std::unique_ptr<Case>> every(int size) const override {
+        std::vector<std::unique_ptr<Case>> result;
+        for (auto& in : exhaustive::every<typename Adapter::Instance>(size)) {
+            result.push_back(std::make_unique<CaseOf<Adapter>>(std::move(in)));
+        }
+        return result;
     }
 };
 

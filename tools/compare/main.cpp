@@ -11,11 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/options.h"
+#include "compare/exhaustive.h"
 #include "compare/options.h"
 #include "compare/report.h"
 #include "compare/run.h"
@@ -32,8 +35,9 @@ constexpr long long kMostInstances = 1000000;
 constexpr long long kLeastSize = 2, kMostSize = 100000;
 constexpr long long kMostJobs = 256;
 constexpr long long kMostTimeout = 3600;
+constexpr long long kMostExhaustive = 99;
 
-const char* const kUsage =
+const char* const kUsageText =
     "usage: algosuite compare [options] TASK... | --all\n"
     "Runs every program of each task on the same random instances and checks its stated\n"
     "relation to the task's reference program.\n"
@@ -48,19 +52,21 @@ const char* const kUsage =
     "  --list           list every program and stop, a line each of six tab-separated fields:\n"
     "                   task, name, relation (reference, agrees or differs), range (- for\n"
     "                   every instance), cost, the benchmark floor's reading mode\n"
+    "  --exhaustive [N] every instance up to size N, 1 to 99, in size order, in place of\n"
+    "                   random ones (default N: each task's own, below); at most 10000000:\n"
+    "%EXHAUSTIVE%"
     "Exit status: 0 when every program shows its stated relation, 1 otherwise or when the run\n"
     "cannot be made (memory, a failed write), 2 on a usage error.\n";
 
-std::string self_folder() {
-    std::vector<char> path(4096);
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (length <= 0) return ".";
-    const std::string full(path.data(), length);
-    return full.substr(0, full.rfind('/'));
+// The usage text with the exhaustive instances of every task.
+std::string usage_text() {
+    std::string text = kUsageText;
+    text.replace(text.find("%EXHAUSTIVE%"), 12, compare::exhaustive::usage_lines());
+    return text;
 }
 
 [[noreturn]] void usage_error(const std::string& message) {
-    std::cerr << "compare: " << message << "\n" << kUsage;
+    std::cerr << "compare: " << message << "\n" << usage_text();
     std::exit(2);
 }
 
@@ -68,23 +74,9 @@ std::string self_folder() {
 // beyond 64 bits included, is a usage error.
 unsigned long long number(const std::string& option, const std::string& text, unsigned long long lo,
                           unsigned long long hi) {
-    const bool digits = !text.empty() && text.size() <= 20 &&
-                        text.find_first_not_of("0123456789") == std::string::npos;
-    unsigned long long value = 0;
-    bool fits = digits;
-    for (const char c : text) {
-        const unsigned digit = static_cast<unsigned>(c - '0');
-        if (!fits || value > (~0ULL - digit) / 10) {
-            fits = false;
-            break;
-        }
-        value = value * 10 + digit;
-    }
-    if (!fits || value < lo || value > hi) {
-        usage_error(option + " needs a whole number from " + std::to_string(lo) + " to " +
-                    std::to_string(hi));
-    }
-    return value;
+    const std::optional<unsigned long long> value = cli::whole_number(text, lo, hi);
+    if (!value) usage_error(cli::range_error(option, lo, hi));
+    return *value;
 }
 
 int bounded(const std::string& option, const std::string& text, long long lo, long long hi) {
@@ -96,7 +88,7 @@ Options parse(const std::vector<std::string>& args) {
     Options o;
     o.jobs = static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1,
                                                    static_cast<unsigned>(kMostJobs)));
-    o.bin = self_folder();
+    o.bin = cli::self_folder();
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i], value;
         const size_t eq = arg.find('=');
@@ -117,7 +109,7 @@ Options parse(const std::vector<std::string>& args) {
         } else if (arg == "--list") {
             o.list = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            std::cout << usage_text();
             std::exit(0);
         } else if (arg == "--instances") {
             o.instances = bounded(arg, take(), 1, kMostInstances);
@@ -129,6 +121,14 @@ Options parse(const std::vector<std::string>& args) {
             o.jobs = bounded(arg, take(), 1, kMostJobs);
         } else if (arg == "--timeout") {
             o.timeout = bounded(arg, take(), 1, kMostTimeout);
+        } else if (arg == "--exhaustive") {
+            o.exhaustive = true;
+            const bool number_follows =
+                !has_value && i + 1 < args.size() && !args[i + 1].empty() &&
+                args[i + 1].find_first_not_of("0123456789") == std::string::npos;
+            if (has_value || number_follows) {
+                o.exhaustive_size = bounded(arg, take(), 1, kMostExhaustive);
+            }
         } else if (arg == "--bin") {
             o.bin = take();
         } else if (arg.rfind("-", 0) == 0) {
@@ -209,8 +209,21 @@ int run(const Options& o) {
         if (!known) usage_error("unknown task " + name);
     }
 
+    if (o.exhaustive) {
+        for (size_t k : chosen) {
+            const compare::exhaustive::Definition* d =
+                compare::exhaustive::definition(all[k]->name());
+            const int size = compare::exhaustive_size(o, *all[k]);
+            if (d && d->count(size) > compare::exhaustive::kMostInstances) {
+                usage_error("--exhaustive " + std::to_string(size) + " gives " +
+                            std::to_string(static_cast<long long>(
+                                std::min<long double>(d->count(size), 1e18L))) +
+                            " instances of " + d->task + ", more than 10000000");
+            }
+        }
+    }
     for (size_t k : chosen) {
-        if (!room(o, *all[k])) {
+        if (!o.exhaustive && !room(o, *all[k])) {
             std::cerr << "compare: not enough memory for " << o.instances << " instances of size "
                       << o.size << "\n";
             return 1;
@@ -241,20 +254,5 @@ int run(const Options& o) {
 
 int run_compare(const std::vector<std::string>& args) {
     const Options o = parse(args);
-    int status = 1;
-    try {
-        status = run(o);
-    } catch (const std::bad_alloc&) {
-        std::cerr << "compare: not enough memory for this run\n";
-        return 1;
-    } catch (const std::exception& e) {  // the process runner's pipe, fork or poll failed
-        std::cerr << "compare: " << e.what() << "\n";
-        return 1;
-    }
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "compare: cannot write the report: " << std::strerror(errno) << "\n";
-        return 1;
-    }
-    return status;
+    return cli::guarded("compare", "compare", [&]() { return run(o); });
 }

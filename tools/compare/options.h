@@ -16,6 +16,9 @@ struct Options {
     double timeout = 10;
     bool all = false;
     bool list = false;
+    // Every instance up to a size in place of random ones; a size of 0 takes each task's default.
+    bool exhaustive = false;
+    int exhaustive_size = 0;
     std::vector<std::string> names;
 };
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "compare/exhaustive.h"
+
 namespace compare {
 
 namespace {
@@ -71,7 +73,13 @@ Report report(const Options& o, const Task& task, const Outcome& outcome) {
     r.task = task.name();
     std::ostringstream head;
     head << count << " instance" << (count == 1 ? "" : "s");
-    if (count == task.count(o.instances) && count == o.instances) {
+    if (o.exhaustive) {
+        const int size = exhaustive_size(o, task);
+        head << ": every instance up to size " << size;
+        if (const exhaustive::Definition* d = exhaustive::definition(task.name())) {
+            head << " (N = " << size << ": " << d->text << ")";
+        }
+    } else if (count == task.count(o.instances) && count == o.instances) {
         head << ", size up to " << o.size << ", seed " << o.seed;
     } else {
         head << " (its fixed cases)";

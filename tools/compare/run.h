@@ -67,6 +67,13 @@ struct Outcome {
     std::vector<Tally> tallies;  // one per program
 };
 
+// The size of an exhaustive run of the task: the one asked for, or the task's default.
+int exhaustive_size(const Options& o, const Task& task);
+
+// The instances of a run: every one up to the exhaustive size, or the task's count of instances
+// drawn from its own stream of the seed.
+std::vector<std::unique_ptr<Case>> instances(const Options& o, const Task& task);
+
 // Draws the task's instances from its own stream of the seed, runs every program on those in its
 // range and tallies the answers: the reference's against its check, every other program's
 // against the reference's.

@@ -46,53 +46,65 @@ bool still_differs(const Runner& runner, const std::vector<suite::Program>& prog
 
 // Candidates are tried in parallel batches, and the first one of a batch in order wins, so the
 // result does not depend on the timing of the runs.
-void shrink(const Runner& runner, Progress& progress, int jobs,
-            const std::vector<suite::Program>& programs, size_t p, const Case& start, Tally& t) {
-    std::unique_ptr<Case> current;
-    const Case* at = &start;
-    if (!still_differs(runner, programs, p, start, t.mine, t.theirs)) {
-        // A difference that does not come back (a timing-dependent run): show it as it was.
-        t.input = start.input();
-        t.mine = "(did not repeat)";
-        return;
-    }
+Shrunk shrink_failure(Progress& progress, int jobs, const std::string& label, const Case& start,
+                      std::vector<std::string> seen, const Probe& probe) {
+    Shrunk s;
+    s.at = &start;
+    s.seen = std::move(seen);
     int budget = kShrinkBudget;
     bool moved = true;
     while (moved && budget > 0) {
         moved = false;
-        progress.show("compare: shrinking the difference of " + programs[p].name + ": " +
-                          std::to_string(t.steps) + " steps, " +
+        progress.show(label + ": " + std::to_string(s.steps) + " steps, " +
                           std::to_string(kShrinkBudget - budget) + " candidates tried",
                       false);
         std::vector<std::unique_ptr<Case>> candidates;
-        const auto size = measure(at->input());
-        for (auto& c : at->smaller()) {
+        const auto size = measure(s.at->input());
+        for (auto& c : s.at->smaller()) {
             if (measure(c->input()) < size) candidates.push_back(std::move(c));
         }
         for (size_t from = 0; from < candidates.size() && !moved && budget > 0;) {
             const size_t batch = std::min<size_t>(
                 {candidates.size() - from, static_cast<size_t>(jobs), static_cast<size_t>(budget)});
             std::vector<char> hit(batch, 0);
-            std::vector<std::string> mine(batch), theirs(batch);
-            parallel(static_cast<int>(batch), jobs, [&](int k) {
-                hit[k] =
-                    still_differs(runner, programs, p, *candidates[from + k], mine[k], theirs[k]);
-            });
+            std::vector<std::vector<std::string>> found(batch);
+            parallel(static_cast<int>(batch), jobs,
+                     [&](int k) { hit[k] = probe(*candidates[from + k], found[k]); });
             budget -= static_cast<int>(batch);
             for (size_t k = 0; k < batch; ++k) {
                 if (!hit[k]) continue;
-                current = std::move(candidates[from + k]);
-                at = current.get();
-                t.mine = mine[k];
-                t.theirs = theirs[k];
-                ++t.steps;
+                s.owned = std::move(candidates[from + k]);
+                s.at = s.owned.get();
+                s.seen = std::move(found[k]);
+                ++s.steps;
                 moved = true;
                 break;
             }
             from += batch;
         }
     }
-    t.input = at->input();
+    return s;
+}
+
+void shrink(const Runner& runner, Progress& progress, int jobs,
+            const std::vector<suite::Program>& programs, size_t p, const Case& start, Tally& t) {
+    if (!still_differs(runner, programs, p, start, t.mine, t.theirs)) {
+        // A difference that does not come back (a timing-dependent run): show it as it was.
+        t.input = start.input();
+        t.mine = "(did not repeat)";
+        return;
+    }
+    const Probe probe = [&](const Case& c, std::vector<std::string>& seen) {
+        seen.assign(2, "");
+        return still_differs(runner, programs, p, c, seen[0], seen[1]);
+    };
+    Shrunk s =
+        shrink_failure(progress, jobs, "compare: shrinking the difference of " + programs[p].name,
+                       start, {t.mine, t.theirs}, probe);
+    t.input = s.at->input();
+    t.mine = s.seen[0];
+    t.theirs = s.seen[1];
+    t.steps = s.steps;
 }
 
 }  // namespace compare

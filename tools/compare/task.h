@@ -44,6 +44,8 @@ class Task {
     virtual int count(int requested) const = 0;
     // Instance number `index` of at most `size` elements.
     virtual std::unique_ptr<Case> draw(std::mt19937_64& rng, int index, int size) const = 0;
+    // Every instance up to `size` in size order, as compare/exhaustive.h defines them.
+    virtual std::vector<std::unique_ptr<Case>> every(int size) const = 0;
 };
 
 // Each task's adapter, one per file.

@@ -1,0 +1,320 @@
+// algosuite stress, run as a process on stand-ins of a user's programs (shell scripts wrapping
+// the suite's real programs with a planted fault): each fault found and shrunk to the exact
+// expected instance, the reference passing, crashes, time-outs and exit statuses named, and the
+// exhaustive runs counting exactly the instances their definitions give.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBin = SUITE_BIN_DIR;
+const std::string kAlgosuite = kBin + "/algosuite";
+
+process::Result algosuite(const std::vector<std::string>& args) {
+    process::Options options;
+    options.args = args;
+    options.seconds = 300;
+    return process::run(kAlgosuite, "", options);
+}
+
+// A folder of stand-in scripts, removed at the end.
+class Scripts {
+  public:
+    Scripts() {
+        char name[] = "/tmp/stress-test-XXXXXX";
+        path_ = mkdtemp(name);
+    }
+    ~Scripts() { fs::remove_all(path_); }
+
+    // A shell script named `name`; REAL in `body` is replaced by the folder of the real programs.
+    std::string write(const std::string& name, std::string body) const {
+        for (size_t at; (at = body.find("REAL")) != std::string::npos;) body.replace(at, 4, kBin);
+        const std::string script = path_ + "/" + name;
+        std::ofstream(script) << "#!/bin/sh\n" << body;
+        chmod(script.c_str(), 0755);
+        return script;
+    }
+
+  private:
+    std::string path_;
+};
+
+// A stand-in that writes one more line when the number at word `word` of the input is odd.
+std::string extra_line_when_odd(const std::string& program, int word) {
+    return "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | REAL/" + program +
+           "\nif [ $(( ${" + std::to_string(word) + ":-0} % 2 )) -eq 1 ]; then echo 0; fi\n";
+}
+
+struct StandIn {
+    std::string name, task, script;
+    std::string shrunk;  // the lines of the report that show the smallest failing instance
+};
+
+const std::vector<StandIn> kStandIns = {
+    {"stride answer one too high when n is odd", "stride",
+     "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | REAL/stride-blocks | "
+     "awk -v n=\"$1\" '{ if (n % 2) $1 = $1 + 1; print }'\n",
+     "  input:     1 0 / 1\n  expected:  1\n  output:    2\n"
+     "  verdict:   wrong answer: line 1 holds 2, expected 1\n"},
+    {"stride with a unit gap", "stride", "exec REAL/stride-unitgap\n",
+     "  input:     2 0 / 1 1\n  expected:  2\n  output:    1\n"
+     "  verdict:   wrong answer: line 1 holds 1, expected 2\n"},
+    {"change with an extra line when n is odd", "change", extra_line_when_odd("change-binomial", 2),
+     "  input:     1 1 0 / 1\n  expected:  (nothing)\n  output:    0\n"
+     "  verdict:   malformed output: extra line 1\n"},
+    {"split with an extra line when n is odd", "split", extra_line_when_odd("split-threshold", 1),
+     "  input:     1 / 0 / 0\n  expected:  0 1\n  output:    0 1 / 0\n"
+     "  verdict:   malformed output: extra line 2\n"},
+    {"split into halves", "split", "exec REAL/split-halves\n",
+     "  input:     2 / 0 0 / 0 0\n  expected:  0 2\n  output:    0 1\n"
+     "  verdict:   wrong answer: line 1 holds 1, expected 2\n"},
+    {"pairing that always says NO", "pairing", "cat >/dev/null\necho NO\n",
+     "  input:     0\n  expected:  YES\n  output:    NO\n"
+     "  verdict:   wrong answer: NO, but a valid pairing exists\n"},
+    {"circle that never builds", "circle", "exec REAL/circle-constant\n",
+     "  input:     1 1 2\n  expected:  YES and a string of 1 B and 1 G with 2 changes around the "
+     "circle, such as / YES / BG\n  output:    NO\n"
+     "  verdict:   wrong answer: NO, but the circle can be built\n"},
+    {"records with an extra line when n is odd", "records", extra_line_when_odd("records-stack", 1),
+     "  input:     1 0 / 0\n  expected:  (nothing)\n  output:    0\n"
+     "  verdict:   malformed output: extra line 1\n"},
+    {"sweeps by the formula", "sweeps", "exec REAL/sweeps-formula\n",
+     "  input:     1 1 / 0 / 1 1\n  expected:  0\n  output:    1\n"
+     "  verdict:   wrong answer: line 1 holds 1, expected 0\n"},
+    {"levels with an extra line when T is odd", "levels", extra_line_when_odd("levels-tally", 1),
+     "  input:     1 / 0\n  expected:  Yes\n  output:    Yes / 0\n"
+     "  verdict:   malformed output: extra line 2\n"},
+};
+
+TEST(Stress, PlantedFaultIsFoundAndShrunk) {
+    for (const StandIn& s : kStandIns) {
+        const Scripts scripts;
+        const std::string program = scripts.write("mine", s.script);
+        const process::Result r =
+            algosuite({"stress", s.task, program, "--instances", "40", "--seed", "3"});
+        EXPECT_EQ(r.status, 1) << s.name << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find(s.shrunk), std::string::npos) << s.name << "\n" << r.out;
+        EXPECT_NE(r.out.find("Failed: " + program + ".\n"), std::string::npos) << s.name;
+    }
+}
+
+TEST(Stress, ReproducingCommandFeedsTheShrunkInstance) {
+    const Scripts scripts;
+    const std::string program = scripts.write("mine", "exec REAL/stride-unitgap\n");
+    const process::Result r = algosuite({"stress", "stride", program, "--instances", "20"});
+    EXPECT_NE(r.out.find("  reproduce: printf '2 0\\n1 1\\n' | " + program + "\n"),
+              std::string::npos)
+        << r.out;
+    process::Options options;
+    options.args = {"-c", "printf '2 0\\n1 1\\n' | " + program};
+    EXPECT_EQ(process::run("/bin/sh", "", options).out, "1\n");
+}
+
+TEST(Stress, ReferencesPass) {
+    for (const std::string task :
+         {"stride", "change", "split", "pairing", "circle", "records", "sweeps", "levels"}) {
+        const process::Result list = algosuite({"compare", "--list"});
+        std::string reference;
+        for (size_t at = 0; at < list.out.size();) {
+            const size_t end = list.out.find('\n', at);
+            const std::string line = list.out.substr(at, end - at);
+            if (line.rfind(task + "\t", 0) == 0 && line.find("\treference\t") != std::string::npos)
+                reference = line.substr(task.size() + 1,
+                                        line.find('\t', task.size() + 1) - task.size() - 1);
+            at = end + 1;
+        }
+        ASSERT_FALSE(reference.empty()) << task;
+        const process::Result r =
+            algosuite({"stress", task, kBin + "/" + reference, "--instances", "30"});
+        EXPECT_EQ(r.status, 0) << task << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find(kBin + "/" + reference + ": passed on all "), std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find("Every program passed.\n"), std::string::npos) << r.out;
+    }
+}
+
+TEST(Stress, RunsThatEndBadlyHaveTheirOwnVerdicts) {
+    const Scripts scripts;
+    const std::string crash = scripts.write("crash", "kill -SEGV $$\n");
+    const std::string sleeps = scripts.write("sleeps", "exec sleep 30\n");
+    const std::string fails = scripts.write("fails", "cat >/dev/null\nexit 1\n");
+    const std::string good = kBin + "/stride-setwalk";
+    const process::Result r = algosuite(
+        {"stress", "stride", crash, sleeps, fails, good, "--instances", "3", "--timeout", "1"});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("  verdict:   killed by signal 11\n  reproduce: printf '0 0\\n\\n' | " +
+                         crash + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("  verdict:   timed out after 1 s\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  verdict:   exit status 1\n  reproduce: printf '0 0\\n\\n' | " + fails),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(good + ": passed on all 3 instances\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Failed: " + crash + ", " + sleeps + ", " + fails + ".\n"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST(Stress, WithinANarrowerProgram) {
+    // change-matrix takes at most 10 values: every instance stays within them.
+    const Scripts scripts;
+    const std::string program =
+        scripts.write("mine",
+                      "input=$(cat)\nset -- $input\n[ \"$2\" -le 10 ] || exit 3\n"
+                      "printf '%s\\n' \"$input\" | REAL/change-binomial\n");
+    const process::Result narrow =
+        algosuite({"stress", "change", program, "--within", "change-matrix", "--size", "40"});
+    EXPECT_EQ(narrow.status, 0) << narrow.out << narrow.err;
+    EXPECT_NE(narrow.out.find("within the limits of change-matrix"), std::string::npos)
+        << narrow.out;
+    const process::Result wide = algosuite({"stress", "change", program, "--size", "40"});
+    EXPECT_EQ(wide.status, 1) << wide.out << wide.err;
+    EXPECT_NE(wide.out.find("  verdict:   exit status 3\n"), std::string::npos) << wide.out;
+}
+
+// The instances every exhaustive run counts, from the definitions in the usage text.
+long double stride_total(int N) {
+    long double total = 0;
+    for (int n = 0; n <= N; ++n) total += (n + 1) * std::pow(static_cast<long double>(N), n);
+    return total;
+}
+
+struct Exhaustive {
+    std::string task, program;
+    int size;
+    long long total;
+};
+
+const std::vector<Exhaustive> kExhaustive = {
+    {"stride", "stride-blocks", 3, static_cast<long long>(stride_total(3))},  // 142
+    {"stride", "stride-blocks", 4, static_cast<long long>(stride_total(4))},  // 1593
+    // 1 <= n <= 2 values, divisors of A in 1..2, one amount in 0..2: (1 + 2 + 1 + 4) * 3.
+    {"change", "change-binomial", 2, 24},
+    {"split", "split-threshold", 2, 1 + 9 + 81},          // (N + 1)^(2n), n <= 2
+    {"pairing", "pairing-nearest", 3, 1 + 6 + 36 + 216},  // (2N)^n, n <= 3
+    {"circle", "circle-blocks", 3, 4 * 4 * 7},            // (N + 1)^2 (2N + 1)
+    {"records", "records-stack", 3, 3 + 9 + 27},          // N^n, 1 <= n <= 3
+    {"sweeps", "sweeps-simulate", 3, 3 + 9 + 27},         // N^n, 1 <= n <= 3
+    {"levels", "levels-tally", 1, 1 + 9},                 // (3 (2N + 1))^n, n <= 1
+    // x, y in -1..1 where the answer is settled: x = 0 (3), x = 1 and y = 1, x = -1 and y >= -1.
+    {"quotient", "quotient-timed", 1, 3 + 1 + 3},
+};
+
+TEST(Stress, ExhaustiveRunsCountEveryInstance) {
+    for (const Exhaustive& e : kExhaustive) {
+        const std::string size = std::to_string(e.size);
+        const process::Result s =
+            algosuite({"stress", e.task, kBin + "/" + e.program, "--exhaustive", size});
+        EXPECT_EQ(s.status, 0) << e.task << "\n" << s.out << s.err;
+        const std::string head = e.task + ": " + std::to_string(e.total) +
+                                 " instances, every instance up to size " + size + " (N = " + size +
+                                 ": ";
+        EXPECT_EQ(s.out.rfind(head, 0), 0u) << head << "\n" << s.out;
+        const process::Result c = algosuite({"compare", "--exhaustive", size, e.task});
+        const std::string compare_head = e.task + ": " + std::to_string(e.total) +
+                                         " instances: every instance up to size " + size;
+        EXPECT_EQ(c.out.rfind(compare_head, 0), 0u) << compare_head << "\n" << c.out;
+    }
+}
+
+TEST(Stress, ExhaustiveRunFindsTheOneFailingInstance) {
+    // Wrong on exactly one instance of size 3: n = 3, t = 1, values 3 1 2.
+    const Scripts scripts;
+    const std::string program =
+        scripts.write("mine",
+                      "input=$(cat)\nif [ \"$input\" = \"$(printf '3 1\\n3 1 2')\" ]; then echo 0; "
+                      "else printf '%s\\n' \"$input\" | REAL/stride-blocks; fi\n");
+    const process::Result r = algosuite({"stress", "stride", program, "--exhaustive", "3"});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find(program + ": fails on 1 of 142 instances; the first is instance "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("  input:     3 1 / 3 1 2\n  expected:  5\n  output:    0\n"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST(Stress, CompareExhaustiveShowsTheSmallestWitness) {
+    const process::Result r = algosuite({"compare", "--exhaustive", "3", "circle"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("circle-constant differs from circle-blocks on instance "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("  input: 1 1 2\n"), std::string::npos) << r.out;
+}
+
+TEST(Stress, CompareExhaustiveBeyondItsRangeIsAUsageError) {
+    for (const std::string size : {"0", "100", "x9"}) {
+        const process::Result r = algosuite({"compare", "--exhaustive=" + size, "stride"});
+        EXPECT_EQ(r.status, 2) << size;
+        EXPECT_EQ(r.err.rfind("compare: --exhaustive needs a whole number from 1 to 99\n", 0), 0u)
+            << r.err;
+    }
+    const process::Result many = algosuite({"compare", "--exhaustive", "9", "stride"});
+    EXPECT_EQ(many.status, 2);
+    EXPECT_EQ(many.err.rfind("compare: --exhaustive 9 gives 4303999495 instances of stride, more "
+                             "than 10000000\n",
+                             0),
+              0u)
+        << many.err;
+    EXPECT_EQ(many.out, "");
+}
+
+struct Usage {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+TEST(Stress, UsageErrors) {
+    const std::string good = kBin + "/stride-blocks";
+    const std::vector<Usage> cases = {
+        {{"stress"}, "algosuite stress: name a task and at least one program"},
+        {{"stress", "stride"}, "algosuite stress: name at least one program to stress"},
+        {{"stress", "nosuchtask", good}, "algosuite stress: unknown task nosuchtask"},
+        {{"stress", "stride", "/nonexistent/program"},
+         "algosuite stress: cannot run /nonexistent/program: No such file or directory"},
+        {{"stress", "stride", good, "--within", "change-matrix"},
+         "algosuite stress: change-matrix is not a program of stride"},
+        {{"stress", "stride", good, "--instances", "0"},
+         "algosuite stress: --instances needs a whole number from 1 to 1000000"},
+        {{"stress", "stride", good, "--size", "1"},
+         "algosuite stress: --size needs a whole number from 2 to 100000"},
+        {{"stress", "stride", good, "--seed", "18446744073709551616"},
+         "algosuite stress: --seed needs a whole number from 0 to 18446744073709551615"},
+        {{"stress", "stride", good, "--timeout", "3601"},
+         "algosuite stress: --timeout needs a whole number from 1 to 3600"},
+        {{"stress", "stride", good, "--jobs", "257"},
+         "algosuite stress: --jobs needs a whole number from 1 to 256"},
+        {{"stress", "stride", good, "--exhaustive", "100"},
+         "algosuite stress: --exhaustive needs a whole number from 1 to 99"},
+        {{"stress", "stride", good, "--exhaustive", "9"},
+         "algosuite stress: --exhaustive 9 gives more than 10000000 instances of stride"},
+        {{"stress", "stride", good, "--timeout"}, "algosuite stress: --timeout needs a value"},
+        {{"stress", "stride", good, "--fast"}, "algosuite stress: unknown option --fast"},
+    };
+    for (const Usage& u : cases) {
+        const process::Result r = algosuite(u.args);
+        EXPECT_EQ(r.status, 2) << u.message << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind(u.message + "\nusage: algosuite stress", 0), 0u) << r.err;
+        EXPECT_EQ(r.out, "") << u.message;
+    }
+    const process::Result help = algosuite({"stress", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("stride: n <= N, values 1..N, t in 0..n; default 5\n"),
+              std::string::npos)
+        << help.out;
+}
+
+}  // namespace
