@@ -1,7 +1,7 @@
 // Ways to pay each amount with the coin values (any number of each), modulo 1000000007.
 // Q(x) = prod (1 + x^v + ... + x^(A - v)) is tabulated up to A * n; an amount m then sums
 // Q[r] * C((m - r) / A + n - 1, n - 1) over the at most n + 1 residues r = m mod A.
-// O(n * A * n * A / v) to build Q, O(n * n) per amount, O(A * n) memory.
+// O(n * A * n * A / v) to build Q (v the smallest value), O(n * n) per amount, O(A * n) memory.
 #include <unistd.h>
 
 #include <algorithm>

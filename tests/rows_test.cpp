@@ -145,6 +145,26 @@ TEST(Rows, EveryCostIsTheOneOfTheHeadComment) {
     }
 }
 
+// A program's section of its task card: from its heading to the next one.
+std::string section(const std::string& card, const std::string& program) {
+    std::string text;
+    bool inside = false;
+    for (const std::string& line : lines(card)) {
+        if (line.rfind("## ", 0) == 0) inside = has_section(line, program);
+        if (inside) text += line + "\n";
+    }
+    return text;
+}
+
+TEST(Rows, EveryCostIsTheOneOfTheTaskCard) {
+    for (const Row& row : registry()) {
+        const std::string card = row.task + "/README.md";
+        EXPECT_NE(section(file(kSource + "/" + card), row.name).find(row.cost), std::string::npos)
+            << row.name << ": the cost \"" << row.cost << "\" of its row in tools/suite/"
+            << row.task << ".h is not in its section of " << card;
+    }
+}
+
 // The hostile sweep has one row per program, named after it with '_' for '-'.
 TEST(Rows, EveryBuiltProgramIsInTheHostileSweep) {
     const process::Result r = run_with(kBin + "/test-hostile", {"--gtest_list_tests"});

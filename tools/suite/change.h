@@ -110,7 +110,7 @@ inline long long largest_amount(const Instance& in) {
 inline const std::vector<Row<Instance>>& programs() {
     static const std::vector<Row<Instance>> rows = {
         {"change-binomial", Relation::Reference, "", nullptr,
-         "O(n * A * n * A / v) to build Q, O(n * n) per amount", "change"},
+         "O(n * A * n * A / v) to build Q (v the smallest value), O(n * n) per amount", "change"},
         {"change-matrix", Relation::Agrees, "n <= " + std::to_string(kMatrixValues),
          [](const Instance& in) { return in.values.size() <= kMatrixValues; },
          "O(2^n * n + k^3 * log m) per amount", "change"},
