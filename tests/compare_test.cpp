@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "process.h"
+#include "run.h"
 
 namespace {
 
@@ -182,10 +183,7 @@ TEST(Compare, ListIsOneTabSeparatedLinePerProgram) {
     for (std::string line; std::getline(text, line); ++lines) {
         EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
     }
-    std::istringstream names(SUITE_PROGRAM_NAMES);
-    size_t built = 0;
-    for (std::string name; names >> name;) ++built;
-    EXPECT_EQ(lines, built) << r.out;
+    EXPECT_EQ(lines, built_programs().size()) << r.out;
 }
 
 struct Usage {

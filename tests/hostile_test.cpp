@@ -5,7 +5,7 @@
 // a sanitizer report or a timeout.
 //
 // The table holds one row per program of the suite, each task's rows in tests/hostile/TASK.cpp,
-// and every row's program must be built (a suite_program line, seen here as SUITE_PROGRAM_NAMES).
+// and every row's program must be built (a TASK/TASK-METHOD.cpp that CMake builds).
 // EveryBuiltProgramHasARow fails for a built program without a row: a new program needs one new
 // row. The hand-written inputs are files under examples/ (tests/hostile/engine.h says where).
 //
@@ -50,18 +50,13 @@ std::string shown(const std::string& input) {
     return "\"" + s + (input.size() > 160 ? "...\"" : "\"");
 }
 
-std::set<std::string> built_programs() {
-    std::istringstream in(SUITE_PROGRAM_NAMES);
-    std::set<std::string> names;
-    for (std::string name; in >> name;) names.insert(name);
-    return names;
-}
-
 class Hostile : public ::testing::TestWithParam<Row> {};
 
 TEST_P(Hostile, EndsInTimeWithAnswerOrOneErrorLine) {
     const Row& row = GetParam();
-    ASSERT_EQ(built_programs().count(row.program), 1u) << "CMake builds no " << row.program;
+    const std::vector<std::string> built = built_programs();
+    ASSERT_EQ(std::count(built.begin(), built.end(), row.program), 1)
+        << "CMake builds no " << row.program;
     ASSERT_TRUE(std::filesystem::exists(program_path(row.program))) << row.program;
     const Examples ex = load_examples(row);
     ASSERT_FALSE(ex.tokens.empty()) << "no examples/" << row.task << "/*.in to mutate";

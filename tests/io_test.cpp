@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "run.h"
+#include "table.h"
 
 namespace {
 
@@ -21,38 +22,14 @@ namespace fs = std::filesystem;
 // The programs that read nothing: closing or replacing their input changes nothing.
 const std::vector<std::string> kReadNothing = {"circle-constant"};
 
-std::vector<std::string> built_programs() {
-    std::istringstream in(SUITE_PROGRAM_NAMES);
-    std::vector<std::string> names;
-    for (std::string name; in >> name;) names.push_back(name);
-    return names;
-}
-
 std::string task_of(const std::string& program) {
     return program.substr(0, program.find('-'));
 }
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The first example of the program's task (in name order) to which it writes an answer: its
-// expected output is NAME.PROGRAM.out where it answers differently on purpose, else NAME.out.
+// The first example of the program's task (in name order) to which it writes an answer.
 std::string answered_example(const std::string& program) {
-    const fs::path dir = fs::path(SUITE_SOURCE_DIR) / "examples" / task_of(program);
-    std::vector<fs::path> inputs;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().extension() == ".in") inputs.push_back(entry.path());
-    }
-    std::sort(inputs.begin(), inputs.end());
-    for (const fs::path& input : inputs) {
-        fs::path expected = input;
-        expected.replace_extension("." + program + ".out");
-        if (!fs::exists(expected)) expected.replace_extension("").replace_extension(".out");
-        if (!contents(expected).empty()) return contents(input);
+    for (const Example& e : examples_of(task_of(program))) {
+        if (e.program == program && e.status == 0 && !e.out.empty()) return e.input;
     }
     return "";
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "process.h"
+#include "run.h"
 
 namespace {
 
@@ -37,10 +38,8 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 std::set<std::string> built() {
-    std::set<std::string> names;
-    std::istringstream s(SUITE_PROGRAM_NAMES);
-    for (std::string name; s >> name;) names.insert(name);
-    return names;
+    const std::vector<std::string> names = built_programs();
+    return {names.begin(), names.end()};
 }
 
 process::Result run_with(const std::string& program, const std::vector<std::string>& args) {
@@ -64,13 +63,6 @@ std::vector<Row> registry() {
     return rows;
 }
 
-std::string file(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The task folder of a program: its name up to the first '-'.
 std::string folder_of(const std::string& program) {
     return program.substr(0, program.find('-'));
@@ -81,7 +73,7 @@ std::string folder_of(const std::string& program) {
 std::string head_comment(const std::string& program) {
     std::string head;
     for (const std::string& line :
-         lines(file(kSource + "/" + folder_of(program) + "/" + program + ".cpp"))) {
+         lines(file_text(kSource + "/" + folder_of(program) + "/" + program + ".cpp"))) {
         if (line.rfind("//", 0) != 0) break;
         const size_t text = line.find_first_not_of("/ ");
         head += " " + (text == std::string::npos ? "" : line.substr(text));
@@ -103,7 +95,7 @@ bool has_section(const std::string& card, const std::string& program) {
 
 TEST(Rows, EveryBuiltProgramIsInTheRegistryAndTheDocs) {
     const std::vector<Row> rows = registry();
-    const std::string readme = file(kSource + "/README.md");
+    const std::string readme = file_text(kSource + "/README.md");
     ASSERT_FALSE(readme.empty()) << "README.md not read";
     for (const std::string& program : built()) {
         const bool listed = std::any_of(rows.begin(), rows.end(),
@@ -111,7 +103,7 @@ TEST(Rows, EveryBuiltProgramIsInTheRegistryAndTheDocs) {
         EXPECT_TRUE(listed) << program << ": built but in no row of tools/suite/"
                             << folder_of(program) << ".h (algosuite compare --list)";
         const std::string card_path = folder_of(program) + "/README.md";
-        EXPECT_TRUE(has_section(file(kSource + "/" + card_path), program))
+        EXPECT_TRUE(has_section(file_text(kSource + "/" + card_path), program))
             << program << ": no section heading \"## " << program << "\" in " << card_path;
         EXPECT_NE(readme.find("`" + program + "`"), std::string::npos)
             << program << ": not named in backticks in README.md";
@@ -159,7 +151,8 @@ std::string section(const std::string& card, const std::string& program) {
 TEST(Rows, EveryCostIsTheOneOfTheTaskCard) {
     for (const Row& row : registry()) {
         const std::string card = row.task + "/README.md";
-        EXPECT_NE(section(file(kSource + "/" + card), row.name).find(row.cost), std::string::npos)
+        EXPECT_NE(section(file_text(kSource + "/" + card), row.name).find(row.cost),
+                  std::string::npos)
             << row.name << ": the cost \"" << row.cost << "\" of its row in tools/suite/"
             << row.task << ".h is not in its section of " << card;
     }

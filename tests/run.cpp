@@ -1,6 +1,8 @@
 #include "run.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,20 @@ std::vector<std::string> capped_environment(std::size_t bytes) {
 }
 
 }  // namespace
+
+std::vector<std::string> built_programs() {
+    std::istringstream in(SUITE_PROGRAM_NAMES);
+    std::vector<std::string> names;
+    for (std::string name; in >> name;) names.push_back(name);
+    return names;
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::string program_path(const std::string& program) {
     if (program.find('/') != std::string::npos) return program;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "process.h"
 
@@ -26,6 +27,12 @@ struct RunOptions {
     process::Stream in = {}, out = {};   // standard input and output: the runner's pipes unless set
     std::size_t stop_reading_after = 0;  // bytes of standard output read before its pipe closes
 };
+
+// The programs CMake builds, in its order.
+std::vector<std::string> built_programs();
+
+// The whole text of a file, or "" when it cannot be read.
+std::string file_text(const std::string& path);
 
 // Full path of a program built by the suite.
 std::string program_path(const std::string& program);

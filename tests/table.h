@@ -24,18 +24,10 @@ struct Example {
     int status = 0;
 };
 
-inline std::string file_text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The built programs of a task, in the order CMake lists them.
 inline std::vector<std::string> task_programs(const std::string& task) {
-    std::istringstream in(SUITE_PROGRAM_NAMES);
     std::vector<std::string> names;
-    for (std::string name; in >> name;) {
+    for (const std::string& name : built_programs()) {
         if (name.compare(0, task.size() + 1, task + "-") == 0) names.push_back(name);
     }
     return names;
