@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,7 +49,10 @@ std::string file_text(const std::string& path) {
 
 std::string program_path(const std::string& program) {
     if (program.find('/') != std::string::npos) return program;
-    return std::string(SUITE_BIN_DIR) + "/" + program;
+    // The mutation run (tools/mutate) puts one mutated program among links to the built ones.
+    const char* folder = std::getenv("SUITE_PROGRAM_DIR");
+    return std::string(folder != nullptr && *folder != '\0' ? folder : SUITE_BIN_DIR) + "/" +
+           program;
 }
 
 Outcome run(const std::string& program, const std::string& input, RunOptions options) {
