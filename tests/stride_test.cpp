@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +30,17 @@ const std::vector<std::string> kUnitGap = {"stride-unitgap"};
 const std::vector<std::string> kUnionFind = {"stride-unionfind", "stride-unionfind-scan"};
 const std::vector<std::string> kWide = {"stride-blocks", "stride-setwalk", "stride-setwalk-pruned",
                                         "stride-unitgap"};
+
+// stride-blocks built with its wide entry layout forced; the mutation run (tools/mutate) builds
+// its own beside the mutated programs.
+std::string wide_layout_build() {
+    const char* folder = std::getenv("SUITE_PROGRAM_DIR");
+    if (folder != nullptr && *folder != '\0') {
+        const std::string own = std::string(folder) + "/stride-blocks-wide";
+        if (std::filesystem::exists(own)) return own;
+    }
+    return STRIDE_BLOCKS_WIDE;
+}
 
 // The oracle itself, on the third worked example: candidates 0, 1, 2, 7, 8 score 10, 8, 11, 1, 0.
 TEST(Stride, OracleScoresWorkedExample) {
@@ -204,7 +217,7 @@ TEST(Stride, WideLayoutMatchesNarrow) {
             for (long long i = 0; i < n; ++i) in.a.push_back(1 + below(top));
             const std::string input = oracle::stride::format(in);
             const Outcome narrow = run("stride-blocks", input),
-                          wide = run(STRIDE_BLOCKS_WIDE, input);
+                          wide = run(wide_layout_build(), input);
             ASSERT_EQ(narrow.status, 0) << "n " << n << " t " << t;
             ASSERT_EQ(wide.status, 0) << "n " << n << " t " << t;
             ASSERT_EQ(wide.out, narrow.out) << "n " << n << " t " << t;
