@@ -81,6 +81,58 @@ TEST(Pairing, RandomAgainstBruteForce) {
     EXPECT_GT(differing, 20);
 }
 
+// The pool's nodes come from blocks of 4096, and a run of pooled elements longer than a block
+// has its storage given back once it is in the pool: instances of runs up to twice a block,
+// pools spread over several blocks, and nodes freed and taken again, against the greedy pass.
+TEST(Pairing, LongRunsAgainstTheGreedyPass) {
+    using oracle::pairing::Instance;
+    using oracle::pairing::Rule;
+    constexpr long long kBlock = 4096;
+    constexpr long long kOtherCodes[] = {0, 2, -1};
+
+    // A run one element longer than a block, with a single value below the takers': the first
+    // taker takes it, and the second finds none left.
+    Instance taken_once;
+    taken_once.a.assign(kBlock + 1, 10);
+    taken_once.a[0] = 0;
+    taken_once.t.assign(kBlock + 1, 1);
+    for (int k = 0; k < 2; ++k) {
+        taken_once.a.push_back(5);
+        taken_once.t.push_back(2);
+    }
+    std::vector<Instance> cases = {taken_once};
+
+    // Pooled runs of up to two blocks, each followed by a run of takers at most half the pool,
+    // so that the pool grows over several blocks; takers are valued in the upper half of the
+    // pool's range, which keeps most answers YES with thousands of pairs.
+    std::mt19937_64 rng(4102);
+    constexpr long long kTop = 100000, kElements = 12000;
+    for (int round = 0; round < 3; ++round) {
+        Instance in;
+        long long open = 0;  // pooled elements not yet taken
+        for (bool pooled = true; static_cast<long long>(in.a.size()) < kElements;
+             pooled = !pooled) {
+            const long long most = pooled ? 2 * kBlock : open / 2 + 1;
+            const long long length = 1 + static_cast<long long>(rng() % most);
+            open += pooled ? length : -length;
+            for (long long k = 0; k < length; ++k) {
+                const long long low = pooled ? 0 : kTop / 2;
+                in.a.push_back(low + static_cast<long long>(rng() % kTop));
+                in.t.push_back(pooled ? 1 : kOtherCodes[rng() % 3]);
+            }
+        }
+        cases.push_back(in);
+    }
+
+    for (const Instance& in : cases) {
+        const std::string input = oracle::pairing::format(in);
+        EXPECT_EQ(run("pairing-nearest", input).out, oracle::pairing::greedy(in, Rule::nearest))
+            << in.a.size() << " elements";
+        EXPECT_EQ(run("pairing-smallest", input).out, oracle::pairing::greedy(in, Rule::smallest))
+            << in.a.size() << " elements";
+    }
+}
+
 TEST(Pairing, TooLargeForMemoryEndsWithTheMemoryLine) {
     for (const std::string& program : kAll) {
         for (const std::string input : {"1000000000000000000\n", "9223372036854775807\n"}) {
