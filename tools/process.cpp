@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,9 +76,14 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     int in_file = open_stream(options.in, O_RDONLY), out_file = open_stream(options.out, O_WRONLY);
     // The runner ignores SIGPIPE, so that a child closing its input early does not end it.
     signal(SIGPIPE, SIG_IGN);
+    const pid_t runner = getpid();
     const pid_t pid = fork();
     check(pid >= 0, "fork");
     if (pid == 0) {
+        // The child never outlives the runner: a test stopped by a time limit takes its
+        // program with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != runner) _exit(127);
         bind(options.in, in[0], in_file, 0);
         bind(options.out, out[1], out_file, 1);
         dup2(err[1], 2);
