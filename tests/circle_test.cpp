@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -138,6 +139,30 @@ TEST(Circle, TooLongForMemoryEndsWithTheMemoryLine) {
         EXPECT_EQ(r.status, 1) << input;
         EXPECT_EQ(r.out, "") << input;
         EXPECT_EQ(r.err, "circle-blocks: not enough memory for this instance\n") << input;
+    }
+}
+
+// The string takes its a + b letters and no more, and a refused instance takes no string at all,
+// so both answer under a memory cap far below what a string grown by doubling, or built before
+// its k is checked, would need.
+TEST(Circle, MemoryCapsThatTheAnswerFitsUnder) {
+    struct Row {
+        std::size_t cap;
+        std::string input, out;
+    };
+    const std::size_t mib = std::size_t{1} << 20;
+    const std::vector<Row> rows = {
+        {64 * mib, "40000000 1 2\n", "YES\n" + std::string(40000000, 'B') + "G\n"},
+        {std::size_t{1} << 30, "1073741824 1073741824 3\n", "NO\n"},
+        {std::size_t{1} << 30, "2147483647 2147483647 2147483647\n", "NO\n"},
+    };
+    for (const Row& row : rows) {
+        RunOptions capped;
+        capped.memory_cap = row.cap;
+        const Outcome r = run("circle-blocks", row.input, capped);
+        EXPECT_EQ(r.status, 0) << row.input;
+        EXPECT_TRUE(r.out == row.out) << row.input << " gave " << r.out.size() << " bytes";
+        EXPECT_EQ(r.err, "") << row.input;
     }
 }
 
