@@ -1,7 +1,12 @@
 #include "suite/records.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -67,6 +72,88 @@ TEST(Records, InputEndingInValuesNeedsNoMemoryUnderCap) {
         EXPECT_EQ(r.out, "") << input;
         EXPECT_EQ(r.err, "") << input;
     }
+}
+
+// The answers leave the program in blocks of lines: an output of many blocks, with lines of every
+// length up to seven bytes in a random order, so that the blocks end at every kind of line. With
+// all values equal every position counts, so the start x answers n - x + 1.
+TEST(Records, LongOutputAcrossManyBlocks) {
+    std::mt19937_64 rng(6103);
+    const int n = 300000, m = 150000;
+    std::string input = std::to_string(n) + " " + std::to_string(m) + "\n";
+    std::string expected;
+    for (int i = 0; i < n; ++i) input += i == 0 ? "7" : " 7";
+    input += "\n";
+    for (int j = 0; j < m; ++j) {
+        const int x = 1 + static_cast<int>(rng() % n);
+        input += std::to_string(x) + " 0\n";
+        expected += std::to_string(n - x + 1) + "\n";
+    }
+    const Outcome r = run(kProgram, input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, expected);
+}
+
+// Runs the program with standard input a regular file, whose length bounds the numbers it holds
+// and so the storage the program reserves for a count it reads. The file holds `text` and is
+// extended by a hole to `size` bytes: the hole reads as zero bytes, which stop the reading like a
+// word, and takes no disk space.
+Outcome run_from_file(const std::string& text, std::uintmax_t size, RunOptions options = {}) {
+    constexpr blkcnt_t kMostBlocks = 2048;  // 1 MiB of 512-byte blocks
+    const std::string path = ::testing::TempDir() + "records-input-" + std::to_string(getpid());
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << text;
+    }
+    std::filesystem::resize_file(path, size);
+    struct stat held;
+    Outcome r;
+    if (stat(path.c_str(), &held) != 0 || held.st_blocks > kMostBlocks) {
+        ADD_FAILURE() << "the temporary folder does not keep " << path << " sparse";
+    } else {
+        options.in = {process::Stream::File, path};
+        r = run(kProgram, "", options);
+    }
+    std::filesystem::remove(path);
+    return r;
+}
+
+// A file of 0 or 1 bytes holds at most one number: nothing to answer, and nothing reserved.
+TEST(Records, ShortFileAnswersNothing) {
+    for (const std::string text : {"", "5"}) {
+        const Outcome r = run_from_file(text, text.size());
+        EXPECT_EQ(r.status, 0) << text;
+        EXPECT_EQ(r.out, "") << text;
+        EXPECT_EQ(r.err, "") << text;
+    }
+}
+
+// A whole instance followed by a hole that takes the file to 12 GiB: the bound of the numbers it
+// holds, and half of it, lie beyond the 32-bit range, and the instance is answered as from a pipe.
+TEST(Records, InstanceInFileLongerThan32Bits) {
+    const Outcome r = run_from_file("3 1\n5 3 7\n1 0\n", std::uintmax_t{12} << 30);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "2\n");
+}
+
+// Counts far beyond a 128 MiB file, whose input ends at once: no more starts are reserved than
+// the file can hold (one per four bytes: 128 MiB of storage), so the run ends with no answer under
+// a cap of 192 MiB; and no more values (one per two bytes: 256 MiB) under a cap of 384 MiB.
+TEST(Records, CountsBeyondTheFileReserveWhatItCanHold) {
+    constexpr std::uintmax_t kFile = std::uintmax_t{128} << 20;
+    RunOptions capped;
+    capped.memory_cap = std::size_t{192} << 20;
+    const Outcome starts = run_from_file("1 2147483647\n5\n", kFile, capped);
+    EXPECT_EQ(starts.status, 0);
+    EXPECT_EQ(starts.out, "");
+    EXPECT_EQ(starts.err, "");
+    capped.memory_cap = std::size_t{384} << 20;
+    const Outcome values = run_from_file("2147483647 1\n5\n", kFile, capped);
+    EXPECT_EQ(values.status, 0);
+    EXPECT_EQ(values.out, "");
+    EXPECT_EQ(values.err, "");
 }
 
 }  // namespace
