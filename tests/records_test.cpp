@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -74,25 +75,63 @@ TEST(Records, InputEndingInValuesNeedsNoMemoryUnderCap) {
     }
 }
 
-// The answers leave the program in blocks of lines: an output of many blocks, with lines of every
-// length up to seven bytes in a random order, so that the blocks end at every kind of line. With
-// all values equal every position counts, so the start x answers n - x + 1.
-TEST(Records, LongOutputAcrossManyBlocks) {
-    std::mt19937_64 rng(6103);
-    const int n = 300000, m = 150000;
-    std::string input = std::to_string(n) + " " + std::to_string(m) + "\n";
-    std::string expected;
+// Long outputs are compared line by line up to the first difference, which alone is reported.
+void expect_output(const Outcome& r, const std::string& expected) {
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto differ = std::mismatch(r.out.begin(), r.out.end(), expected.begin(), expected.end());
+    if (differ.first != r.out.end() || differ.second != expected.end()) {
+        const std::size_t at = static_cast<std::size_t>(differ.first - r.out.begin());
+        const std::size_t line =
+            static_cast<std::size_t>(std::count(r.out.begin(), differ.first, '\n'));
+        const std::size_t from = expected.rfind('\n', at == 0 ? 0 : at - 1);
+        const std::size_t begin = from == std::string::npos || at == 0 ? 0 : from + 1;
+        ADD_FAILURE() << "output of " << r.out.size() << " bytes, " << expected.size()
+                      << " expected; first difference in line " << line + 1 << " at byte " << at
+                      << ": got \"" << r.out.substr(begin, 16) << "\", expected \""
+                      << expected.substr(begin, 16) << "\"";
+    }
+}
+
+// An instance of n equal values, where every position counts, so the start x answers n - x + 1.
+std::string equal_values(int n, const std::vector<int>& starts, std::string& expected) {
+    std::string input = std::to_string(n) + " " + std::to_string(starts.size()) + "\n";
     for (int i = 0; i < n; ++i) input += i == 0 ? "7" : " 7";
     input += "\n";
-    for (int j = 0; j < m; ++j) {
-        const int x = 1 + static_cast<int>(rng() % n);
+    expected.clear();
+    for (int x : starts) {
         input += std::to_string(x) + " 0\n";
         expected += std::to_string(n - x + 1) + "\n";
     }
-    const Outcome r = run(kProgram, input);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, expected);
+    return input;
+}
+
+// The answers leave the program in blocks of lines: an output of many blocks, with lines of every
+// length up to seven bytes in a random order.
+TEST(Records, LongOutputAcrossManyBlocks) {
+    std::mt19937_64 rng(6103);
+    const int n = 300000;
+    std::vector<int> starts(150000);
+    for (int& x : starts) x = 1 + static_cast<int>(rng() % n);
+    std::string expected;
+    const std::string input = equal_values(n, starts, expected);
+    expect_output(run(kProgram, input), expected);
+}
+
+// A block ends wherever its lines leave it: k two-byte lines, then lines of seven bytes past the
+// end of the first block, for every k that puts the first block's end at another place among the
+// seven-byte lines.
+TEST(Records, FirstBlockEndsAtEveryOffsetOfALine) {
+    const int n = 100000;
+    const int kLong = 10000;  // lines of "100000": 70000 bytes
+    for (int k = 0; k < 7; ++k) {
+        std::vector<int> starts(static_cast<std::size_t>(k), n);
+        starts.resize(starts.size() + kLong, 1);
+        std::string expected;
+        const std::string input = equal_values(n, starts, expected);
+        SCOPED_TRACE("k = " + std::to_string(k));
+        expect_output(run(kProgram, input), expected);
+    }
 }
 
 // Runs the program with standard input a regular file, whose length bounds the numbers it holds
