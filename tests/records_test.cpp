@@ -75,7 +75,8 @@ TEST(Records, InputEndingInValuesNeedsNoMemoryUnderCap) {
     }
 }
 
-// Long outputs are compared line by line up to the first difference, which alone is reported.
+// A long output is compared whole, and only its first difference is reported: a full report of
+// two outputs of a megabyte would take the test minutes.
 void expect_output(const Outcome& r, const std::string& expected) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
