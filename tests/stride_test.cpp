@@ -268,4 +268,21 @@ TEST(Stride, ChainsAcrossBlockBoundaries) {
     }
 }
 
+// A small row needs little memory: under a cap of 1 GiB, standing for a machine with little
+// memory, every program answers as without it, so no container or allocator block reserves memory
+// far beyond what the row needs.
+TEST(Stride, SmallRowAnswersUnderMemoryCap) {
+    RunOptions capped;
+    capped.memory_cap = std::size_t{1} << 30;
+    const Instance in{2, {2, 7, 1, 8, 2, 8}};
+    const std::string input = oracle::stride::format(in);
+    for (const std::string& program : kAll) {
+        const long long gap = program == "stride-unitgap" ? 1 : in.t;
+        const Outcome r = run(program, input, capped);
+        EXPECT_EQ(r.status, 0) << program;
+        EXPECT_EQ(r.out, std::to_string(oracle::stride::best(in, gap)) + "\n") << program;
+        EXPECT_EQ(r.err, "") << program;
+    }
+}
+
 }  // namespace
