@@ -285,4 +285,19 @@ TEST(Stride, SmallRowAnswersUnderMemoryCap) {
     }
 }
 
+// The rising row 1, 2, ..., n with the gap 1: every threshold x leaves the run x + 1 ... n, whose
+// every second element from its first adds 1, 3, 5, ... above x, so the best is x = 0 with
+// ceil(n / 2)^2. Long enough for the unit-gap program's node storage to reach its huge-page
+// blocks, and whatever the gap it is given.
+TEST(Stride, LongRisingRowUnitGap) {
+    const long long n = 40000, half = (n + 1) / 2;
+    Instance in;
+    in.t = 7;
+    for (long long i = 1; i <= n; ++i) in.a.push_back(i);
+    const Outcome r = run("stride-unitgap", oracle::stride::format(in));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::to_string(half * half) + "\n");
+    EXPECT_EQ(r.err, "");
+}
+
 }  // namespace
