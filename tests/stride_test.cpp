@@ -268,4 +268,36 @@ TEST(Stride, ChainsAcrossBlockBoundaries) {
     }
 }
 
+// A small row needs little memory: under a cap of 1 GiB, standing for a machine with little
+// memory, every program answers as without it, so no container or allocator block reserves memory
+// far beyond what the row needs.
+TEST(Stride, SmallRowAnswersUnderMemoryCap) {
+    RunOptions capped;
+    capped.memory_cap = std::size_t{1} << 30;
+    const Instance in{2, {2, 7, 1, 8, 2, 8}};
+    const std::string input = oracle::stride::format(in);
+    for (const std::string& program : kAll) {
+        const long long gap = program == "stride-unitgap" ? 1 : in.t;
+        const Outcome r = run(program, input, capped);
+        EXPECT_EQ(r.status, 0) << program;
+        EXPECT_EQ(r.out, std::to_string(oracle::stride::best(in, gap)) + "\n") << program;
+        EXPECT_EQ(r.err, "") << program;
+    }
+}
+
+// The rising row 1, 2, ..., n with the gap 1: every threshold x leaves the run x + 1 ... n, whose
+// every second element from its first adds 1, 3, 5, ... above x, so the best is x = 0 with
+// ceil(n / 2)^2. Long enough for the unit-gap program's node storage to reach its huge-page
+// blocks, and whatever the gap it is given.
+TEST(Stride, LongRisingRowUnitGap) {
+    const long long n = 40000, half = (n + 1) / 2;
+    Instance in;
+    in.t = 7;
+    for (long long i = 1; i <= n; ++i) in.a.push_back(i);
+    const Outcome r = run("stride-unitgap", oracle::stride::format(in));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::to_string(half * half) + "\n");
+    EXPECT_EQ(r.err, "");
+}
+
 }  // namespace
