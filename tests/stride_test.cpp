@@ -226,6 +226,21 @@ TEST(Stride, WideLayoutMatchesNarrow) {
     }
 }
 
+// The wide layout on every example, those beyond the limits included (values past 32 bits,
+// zeros and negative values, numbers after the row, errors): what the narrow layout gives, which
+// is what the example states for stride-blocks.
+TEST(Stride, WideLayoutAnswersEveryExample) {
+    for (const Example& e : examples_of("stride")) {
+        if (e.program != "stride-blocks") continue;
+        const Outcome narrow = run("stride-blocks", e.input),
+                      wide = run(wide_layout_build(), e.input);
+        EXPECT_EQ(narrow.out, e.out) << e.name;
+        EXPECT_EQ(wide.out, e.out) << e.name;
+        EXPECT_EQ(wide.status, e.status) << e.name;
+        EXPECT_EQ(wide.err, e.err) << e.name;
+    }
+}
+
 // Rows of small values with a few larger ones near the ends of blocks of 450 and 500 positions,
 // scanned with gaps of middling size, so that the jump chains of a block end on a position of the
 // next block, or of a block after it, at every threshold. Two rows with the answers they are
