@@ -198,30 +198,37 @@ TEST(Stride, RowBeyondPhysicalMemoryIsRefused) {
     }
 }
 
-// The ordered-set programs keep their nodes in blocks that grow with the instance: a row of 60000
-// distinct values needs a few megabytes, so they answer it within an address space of 512 MiB,
-// as the reference does.
-TEST(Stride, SetWalkRowOfDistinctValuesFitsSmallMemory) {
-    constexpr long long kN = 60000;
+// The ordered-set programs keep their nodes in blocks that grow with the instance: rows of some
+// 70000 elements need a few megabytes, so they answer them within an address space of 512 MiB, as
+// the reference does. One row holds 60000 distinct values in scattered order; the other 3000
+// distinct small values and then 70000 copies of one larger value, whose list of positions is
+// larger than all the blocks before it.
+TEST(Stride, SetWalkRowsFitSmallMemory) {
     std::mt19937_64 rng(60000);
-    Instance in;
-    in.t = kN / 7;
-    // Position i holds a value of its own: 7919 is prime to kN, so i * 7919 % kN visits each
-    // residue once.
-    for (long long i = 0; i < kN; ++i) {
-        in.a.push_back(1 + 4 * (i * 7919 % kN) + static_cast<long long>(rng() % 4));
+    Instance distinct, grouped;
+    constexpr long long kDistinct = 60000, kSmall = 3000, kCopies = 70000;
+    // Position i holds a value of its own: 7919 is prime to kDistinct, so i * 7919 % kDistinct
+    // visits each residue once.
+    for (long long i = 0; i < kDistinct; ++i) {
+        distinct.a.push_back(1 + 4 * (i * 7919 % kDistinct) + static_cast<long long>(rng() % 4));
     }
-    const std::string input = oracle::stride::format(in);
-    const Outcome reference = run("stride-blocks", input, {120});
-    ASSERT_EQ(reference.status, 0);
+    for (long long i = 0; i < kSmall; ++i) grouped.a.push_back(1 + i);
+    grouped.a.insert(grouped.a.end(), kCopies, kSmall + 1);
+    distinct.t = kDistinct / 7;
+    grouped.t = 3;
     RunOptions capped;
     capped.seconds = 120;
     capped.memory_cap = std::size_t{512} << 20;
-    for (const std::string program : {"stride-setwalk", "stride-setwalk-pruned"}) {
-        const Outcome r = run(program, input, capped);
-        EXPECT_EQ(r.status, 0) << program;
-        EXPECT_EQ(r.err, "") << program;
-        EXPECT_EQ(r.out, reference.out) << program;
+    for (const Instance& in : {distinct, grouped}) {
+        const std::string input = oracle::stride::format(in);
+        const Outcome reference = run("stride-blocks", input, {120});
+        ASSERT_EQ(reference.status, 0);
+        for (const std::string program : {"stride-setwalk", "stride-setwalk-pruned"}) {
+            const Outcome r = run(program, input, capped);
+            EXPECT_EQ(r.status, 0) << program << " n " << in.a.size();
+            EXPECT_EQ(r.err, "") << program << " n " << in.a.size();
+            EXPECT_EQ(r.out, reference.out) << program << " n " << in.a.size();
+        }
     }
 }
 
@@ -243,10 +250,13 @@ TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
                                {1, {3000000000, 4000000000}},
                                {0, {3000000000}},
                                {1, {1000000000000000000, 4600000000000000000, 1}},
-                               {3, {9223372036854775807}}};
-    const long long answers[] = {4294967298, 3000000000, 3000000000, 3600000000000000000,
-                                 9223372036854775807};
-    for (int k = 0; k < 5; ++k) {
+                               {3, {9223372036854775807}},
+                               {3, {4611686018427387901, 1, 4, 1, 3, 4611686018427387894}},
+                               {1099511627776, {4, 1, 3, 9223372036854775798}}};
+    const long long answers[] = {4294967298,          3000000000,          3000000000,
+                                 3600000000000000000, 9223372036854775807, 9223372036854775789,
+                                 9223372036854775794};
+    for (int k = 0; k < 7; ++k) {
         ASSERT_EQ(oracle::stride::best(stated[k], stated[k].t), answers[k]);
         check(stated[k], "stated row " + std::to_string(k));
         if (HasFatalFailure()) return;
