@@ -200,8 +200,8 @@ TEST(Stride, RowBeyondPhysicalMemoryIsRefused) {
 
 // The ordered-set programs keep their nodes in blocks that grow with the instance: rows of some
 // 70000 elements need a few megabytes, so they answer them within an address space of 512 MiB,
-// with the reference's answer. One row holds 60000 distinct values in scattered order; the other 3000
-// distinct small values and then 70000 copies of one larger value, whose list of positions is
+// with the reference's answer. One row holds 60000 distinct values in scattered order; the other
+// 3000 distinct small values and then 70000 copies of one larger value, whose list of positions is
 // larger than all the blocks before it.
 TEST(Stride, SetWalkRowsFitSmallMemory) {
     std::mt19937_64 rng(60000);
@@ -234,7 +234,8 @@ TEST(Stride, SetWalkRowsFitSmallMemory) {
 
 // The 64-bit programs answer by the task's rule beyond the reference's values: values past 32
 // bits, ones that agree in their low 32 bits, and values near 2^63 / n, whose sum reaches up to
-// 2^63 - 1 and where the pruning bound K * (M - x) still fits in 64 bits but a looser one would not.
+// 2^63 - 1 and where the pruning bound K * (M - x) still fits in 64 bits but a looser one would
+// not.
 TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
     const std::vector<std::string> programs = {"stride-setwalk", "stride-setwalk-pruned"};
     const auto check = [&](const Instance& in, const std::string& label) {
