@@ -198,6 +198,87 @@ TEST(Stride, RowBeyondPhysicalMemoryIsRefused) {
     }
 }
 
+// The ordered-set programs keep their nodes in blocks that grow with the instance: rows of some
+// 70000 elements need a few megabytes, so they answer them within an address space of 512 MiB,
+// with the reference's answer. One row holds 60000 distinct values in scattered order; the other
+// 3000 distinct small values and then 70000 copies of one larger value, whose list of positions is
+// larger than all the blocks before it.
+TEST(Stride, SetWalkRowsFitSmallMemory) {
+    std::mt19937_64 rng(60000);
+    Instance distinct, grouped;
+    constexpr long long kDistinct = 60000, kSmall = 3000, kCopies = 70000;
+    // Position i holds a value of its own: 7919 is prime to kDistinct, so i * 7919 % kDistinct
+    // visits each residue once.
+    for (long long i = 0; i < kDistinct; ++i) {
+        distinct.a.push_back(1 + 4 * (i * 7919 % kDistinct) + static_cast<long long>(rng() % 4));
+    }
+    for (long long i = 0; i < kSmall; ++i) grouped.a.push_back(1 + i);
+    grouped.a.insert(grouped.a.end(), kCopies, kSmall + 1);
+    distinct.t = kDistinct / 7;
+    grouped.t = 3;
+    RunOptions capped;
+    capped.seconds = 120;
+    capped.memory_cap = std::size_t{512} << 20;
+    for (const Instance& in : {distinct, grouped}) {
+        const std::string input = oracle::stride::format(in);
+        const Outcome reference = run("stride-blocks", input, {120});
+        ASSERT_EQ(reference.status, 0);
+        for (const std::string program : {"stride-setwalk", "stride-setwalk-pruned"}) {
+            const Outcome r = run(program, input, capped);
+            EXPECT_EQ(r.status, 0) << program << " n " << in.a.size();
+            EXPECT_EQ(r.err, "") << program << " n " << in.a.size();
+            EXPECT_EQ(r.out, reference.out) << program << " n " << in.a.size();
+        }
+    }
+}
+
+// The 64-bit programs answer by the task's rule beyond the reference's values: values past 32
+// bits, ones that agree in their low 32 bits, and values near 2^63 / n, whose sum reaches up to
+// 2^63 - 1 and where the pruning bound K * (M - x) still fits in 64 bits but a looser one would
+// not.
+TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
+    const std::vector<std::string> programs = {"stride-setwalk", "stride-setwalk-pruned"};
+    const auto check = [&](const Instance& in, const std::string& label) {
+        const std::string input = oracle::stride::format(in);
+        const std::string expected = std::to_string(oracle::stride::best(in, in.t)) + "\n";
+        for (const std::string& program : programs) {
+            const Outcome r = run(program, input);
+            ASSERT_EQ(r.status, 0) << program << " " << label << "\n" << input;
+            ASSERT_EQ(r.out, expected) << program << " " << label << "\n" << input;
+        }
+    };
+    const Instance stated[] = {{0, {4294967297, 1}},
+                               {1, {3000000000, 4000000000}},
+                               {0, {3000000000}},
+                               {1, {1000000000000000000, 4600000000000000000, 1}},
+                               {3, {9223372036854775807}},
+                               {3, {4611686018427387901, 1, 4, 1, 3, 4611686018427387894}},
+                               {1099511627776, {4, 1, 3, 9223372036854775798}}};
+    const long long answers[] = {4294967298,          3000000000,          3000000000,
+                                 3600000000000000000, 9223372036854775807, 9223372036854775789,
+                                 9223372036854775794};
+    for (int k = 0; k < 7; ++k) {
+        ASSERT_EQ(oracle::stride::best(stated[k], stated[k].t), answers[k]);
+        check(stated[k], "stated row " + std::to_string(k));
+        if (HasFatalFailure()) return;
+    }
+    std::mt19937_64 rng(63);
+    const auto below = [&](long long k) { return static_cast<long long>(rng() % k); };
+    constexpr long long kMost = 9223372036854775807;
+    for (int round = 0; round < 300; ++round) {
+        const long long n = 1 + below(8);
+        Instance in;
+        in.t = round % 3 == 0 ? below(2) : below(n + 2);
+        const long long top = kMost / n;  // bounds the sum and K * M alike, since K <= n
+        const long long low = round % 2 == 0 ? top / 2 : top - 1000;
+        for (long long i = 0; i < n; ++i) {
+            in.a.push_back(below(3) == 0 ? 1 + below(5) : low + below(top - low + 1));
+        }
+        check(in, "round " + std::to_string(round));
+        if (HasFatalFailure()) return;
+    }
+}
+
 // The wide entry layout, which stride-blocks takes only for rows whose step targets pass 32 bits,
 // forced in a build of its own: the same output as the narrow layout on random rows, at the block
 // boundaries and with gaps up to beyond the row and the 32-bit range.
