@@ -396,4 +396,22 @@ TEST(Stride, LongRisingRowUnitGap) {
     EXPECT_EQ(r.err, "");
 }
 
+// Rows of a few thousand mostly distinct values with the gap 0 or 1: every threshold removes about
+// one element, and the block it falls in is recomputed while the scans cross ten blocks. A block's
+// recompute may touch only its own positions, or a later scan steps more often than it has blocks.
+TEST(Stride, DistinctValuesOverManyBlocks) {
+    std::mt19937_64 rng(5000500);
+    for (const long long n : {4000LL, 5000LL}) {
+        for (const long long t : {0LL, 1LL}) {
+            Instance in;
+            in.t = t;
+            for (long long i = 0; i < n; ++i) {
+                in.a.push_back(1 + static_cast<long long>(rng() % oracle::stride::kLargestValue));
+            }
+            check_all(in, t, "n " + std::to_string(n) + " t " + std::to_string(t));
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
 }  // namespace
