@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kSeed = 20240617;
 constexpr unsigned kMostThreads = 8;
+constexpr size_t kLongestMutatedExample = 100;  // tokens
 
 std::string file_text(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -190,7 +191,11 @@ Examples load_examples(const Row& row) {
         if (!fs::exists(dir / (name + ".in")))
             throw std::runtime_error("no example " + (dir / (name + ".in")).string());
     for (const fs::path& file : inputs_in(dir)) {
-        ex.tokens.push_back(tokens_of(file_text(file)));
+        const Strings tokens = tokens_of(file_text(file));
+        // A long row adds no shape of input that a short one lacks, only the cost of its many
+        // prefixes and edits; the example table still answers it.
+        if (tokens.size() > kLongestMutatedExample) continue;
+        ex.tokens.push_back(tokens);
         const Strings& costly = row.costly_examples;
         if (std::find(costly.begin(), costly.end(), file.stem().string()) != costly.end()) continue;
         Numbers numbers;
