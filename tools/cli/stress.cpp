@@ -9,10 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/checkers.h"
@@ -27,12 +25,6 @@
 
 namespace {
 
-// The option ranges, as compare's: the upper ends keep a run within memory and time.
-constexpr long long kMostInstances = 1000000;
-constexpr long long kLeastSize = 2, kMostSize = 100000;
-constexpr long long kMostJobs = 256;
-constexpr long long kMostTimeout = 3600;
-constexpr long long kMostExhaustive = 99;
 constexpr double kReferenceSeconds = 60;  // the reference's own time limit for the checker
 constexpr size_t kShownCharacters = 300;  // of an answer in the report
 
@@ -64,22 +56,7 @@ std::string usage_text() {
     return text;
 }
 
-struct UsageError {
-    std::string message;
-};
-
-// The whole number `text` as the value of `option`, within lo .. hi.
-unsigned long long number(const std::string& option, const std::string& text, unsigned long long lo,
-                          unsigned long long hi) {
-    const std::optional<unsigned long long> value = cli::whole_number(text, lo, hi);
-    if (!value) throw UsageError{cli::range_error(option, lo, hi)};
-    return *value;
-}
-
-int bounded(const std::string& option, const std::string& text, long long lo, long long hi) {
-    return static_cast<int>(number(option, text, static_cast<unsigned long long>(lo),
-                                   static_cast<unsigned long long>(hi)));
-}
+using compare::UsageError;
 
 struct Options {
     compare::Options run;  // instances, size, seed, jobs, timeout, exhaustive, bin
@@ -90,45 +67,13 @@ struct Options {
 
 Options parse(const std::vector<std::string>& args) {
     Options o;
-    o.run.jobs = static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1,
-                                                       static_cast<unsigned>(kMostJobs)));
-    o.run.bin = cli::self_folder();
+    o.run = compare::run_defaults();
     std::vector<std::string> words;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i], value;
-        const size_t eq = arg.find('=');
-        const bool has_value = arg.rfind("--", 0) == 0 && eq != std::string::npos;
-        if (has_value) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        }
-        auto take = [&]() {
-            if (has_value) return value;
-            if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
-            return args[++i];
-        };
-        if (arg == "--instances") {
-            o.run.instances = bounded(arg, take(), 1, kMostInstances);
-        } else if (arg == "--size") {
-            o.run.size = bounded(arg, take(), kLeastSize, kMostSize);
-        } else if (arg == "--seed") {
-            o.run.seed = number(arg, take(), 0, ~0ULL);
-        } else if (arg == "--jobs") {
-            o.run.jobs = bounded(arg, take(), 1, kMostJobs);
-        } else if (arg == "--timeout") {
-            o.run.timeout = bounded(arg, take(), 1, kMostTimeout);
-        } else if (arg == "--within") {
-            o.within = take();
-        } else if (arg == "--bin") {
-            o.run.bin = take();
-        } else if (arg == "--exhaustive") {
-            o.run.exhaustive = true;
-            const bool number_follows =
-                !has_value && i + 1 < args.size() && !args[i + 1].empty() &&
-                args[i + 1].find_first_not_of("0123456789") == std::string::npos;
-            if (has_value || number_follows) {
-                o.run.exhaustive_size = bounded(arg, take(), 1, kMostExhaustive);
-            }
+    for (compare::Arguments a(args); a.next();) {
+        const std::string& arg = a.name();
+        if (compare::take_run_option(a, o.run)) continue;
+        if (arg == "--within") {
+            o.within = a.value();
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError{"unknown option " + arg};
         } else {

@@ -11,9 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/commands.h"
@@ -28,14 +26,6 @@
 namespace {
 
 using compare::Options;
-
-// The ranges of the numeric options: a size below 2 cannot show how the programs that answer
-// differently on purpose differ, and the upper ends keep a run within memory and time.
-constexpr long long kMostInstances = 1000000;
-constexpr long long kLeastSize = 2, kMostSize = 100000;
-constexpr long long kMostJobs = 256;
-constexpr long long kMostTimeout = 3600;
-constexpr long long kMostExhaustive = 99;
 
 const char* const kUsageText =
     "usage: algosuite compare [options] TASK... | --all\n"
@@ -70,38 +60,11 @@ std::string usage_text() {
     std::exit(2);
 }
 
-// The whole number `text` as the value of `option`, within lo .. hi; anything else, a number
-// beyond 64 bits included, is a usage error.
-unsigned long long number(const std::string& option, const std::string& text, unsigned long long lo,
-                          unsigned long long hi) {
-    const std::optional<unsigned long long> value = cli::whole_number(text, lo, hi);
-    if (!value) usage_error(cli::range_error(option, lo, hi));
-    return *value;
-}
-
-int bounded(const std::string& option, const std::string& text, long long lo, long long hi) {
-    return static_cast<int>(number(option, text, static_cast<unsigned long long>(lo),
-                                   static_cast<unsigned long long>(hi)));
-}
-
 Options parse(const std::vector<std::string>& args) {
-    Options o;
-    o.jobs = static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1,
-                                                   static_cast<unsigned>(kMostJobs)));
-    o.bin = cli::self_folder();
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i], value;
-        const size_t eq = arg.find('=');
-        const bool has_value = arg.rfind("--", 0) == 0 && eq != std::string::npos;
-        if (has_value) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        }
-        auto take = [&]() {
-            if (has_value) return value;
-            if (i + 1 >= args.size()) usage_error(arg + " needs a value");
-            return args[++i];
-        };
+    Options o = compare::run_defaults();
+    for (compare::Arguments a(args); a.next();) {
+        const std::string& arg = a.name();
+        if (compare::take_run_option(a, o)) continue;
         if (arg == "--all") {
             o.all = true;
         } else if (arg == "--markdown") {
@@ -111,26 +74,6 @@ Options parse(const std::vector<std::string>& args) {
         } else if (arg == "--help" || arg == "-h") {
             std::cout << usage_text();
             std::exit(0);
-        } else if (arg == "--instances") {
-            o.instances = bounded(arg, take(), 1, kMostInstances);
-        } else if (arg == "--size") {
-            o.size = bounded(arg, take(), kLeastSize, kMostSize);
-        } else if (arg == "--seed") {
-            o.seed = number(arg, take(), 0, ~0ULL);
-        } else if (arg == "--jobs") {
-            o.jobs = bounded(arg, take(), 1, kMostJobs);
-        } else if (arg == "--timeout") {
-            o.timeout = bounded(arg, take(), 1, kMostTimeout);
-        } else if (arg == "--exhaustive") {
-            o.exhaustive = true;
-            const bool number_follows =
-                !has_value && i + 1 < args.size() && !args[i + 1].empty() &&
-                args[i + 1].find_first_not_of("0123456789") == std::string::npos;
-            if (has_value || number_follows) {
-                o.exhaustive_size = bounded(arg, take(), 1, kMostExhaustive);
-            }
-        } else if (arg == "--bin") {
-            o.bin = take();
         } else if (arg.rfind("-", 0) == 0) {
             usage_error("unknown option " + arg);
         } else {
@@ -253,6 +196,11 @@ int run(const Options& o) {
 }
 
 int run_compare(const std::vector<std::string>& args) {
-    const Options o = parse(args);
+    Options o;
+    try {
+        o = parse(args);
+    } catch (const compare::UsageError& e) {
+        usage_error(e.message);
+    }
     return cli::guarded("compare", "compare", [&]() { return run(o); });
 }
