@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,12 +48,26 @@ std::string file_text(const std::string& path) {
     return text.str();
 }
 
+namespace {
+
+// The folder the mutation run (tools/mutate) names, where one mutated program stands among links
+// to the built ones, with the mutated builds of the tests' variants of its source; "" otherwise.
+std::string mutation_folder() {
+    const char* folder = std::getenv("SUITE_PROGRAM_DIR");
+    return folder != nullptr ? folder : "";
+}
+
+}  // namespace
+
 std::string program_path(const std::string& program) {
     if (program.find('/') != std::string::npos) return program;
-    // The mutation run (tools/mutate) puts one mutated program among links to the built ones.
-    const char* folder = std::getenv("SUITE_PROGRAM_DIR");
-    return std::string(folder != nullptr && *folder != '\0' ? folder : SUITE_BIN_DIR) + "/" +
-           program;
+    const std::string folder = mutation_folder();
+    return (folder.empty() ? std::string(SUITE_BIN_DIR) : folder) + "/" + program;
+}
+
+std::string variant_path(const std::string& name, const std::string& built) {
+    const std::string own = mutation_folder() + "/" + name;
+    return mutation_folder().empty() || !std::filesystem::exists(own) ? built : own;
 }
 
 Outcome run(const std::string& program, const std::string& input, RunOptions options) {

@@ -37,6 +37,10 @@ std::string file_text(const std::string& path);
 // Full path of a program built by the suite.
 std::string program_path(const std::string& program);
 
+// Full path of a test's own build of a program's source (`built`, not a program of the suite),
+// or of the mutated build the mutation run put beside the programs under the same name.
+std::string variant_path(const std::string& name, const std::string& built);
+
 // Runs `program` (a name of the suite, or a path containing '/') with `input` on its standard
 // input and waits for it to end.
 Outcome run(const std::string& program, const std::string& input, RunOptions options = {});

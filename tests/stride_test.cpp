@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,15 +29,9 @@ const std::vector<std::string> kUnionFind = {"stride-unionfind", "stride-unionfi
 const std::vector<std::string> kWide = {"stride-blocks", "stride-setwalk", "stride-setwalk-pruned",
                                         "stride-unitgap"};
 
-// stride-blocks built with its wide entry layout forced; the mutation run (tools/mutate) builds
-// its own beside the mutated programs.
+// stride-blocks built with its wide entry layout forced.
 std::string wide_layout_build() {
-    const char* folder = std::getenv("SUITE_PROGRAM_DIR");
-    if (folder != nullptr && *folder != '\0') {
-        const std::string own = std::string(folder) + "/stride-blocks-wide";
-        if (std::filesystem::exists(own)) return own;
-    }
-    return STRIDE_BLOCKS_WIDE;
+    return variant_path("stride-blocks-wide", STRIDE_BLOCKS_WIDE);
 }
 
 // The oracle itself, on the third worked example: candidates 0, 1, 2, 7, 8 score 10, 8, 11, 1, 0.
