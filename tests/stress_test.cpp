@@ -148,10 +148,11 @@ TEST(Stress, RunsThatEndBadlyHaveTheirOwnVerdicts) {
     const Scripts scripts;
     const std::string crash = scripts.write("crash", "kill -SEGV $$\n");
     const std::string sleeps = scripts.write("sleeps", "exec sleep 30\n");
+    const std::string spins = scripts.write("spins", "while :; do :; done\n");
     const std::string fails = scripts.write("fails", "cat >/dev/null\nexit 1\n");
     const std::string good = kBin + "/stride-setwalk";
-    const process::Result r = algosuite(
-        {"stress", "stride", crash, sleeps, fails, good, "--instances", "3", "--timeout", "1"});
+    const process::Result r = algosuite({"stress", "stride", crash, sleeps, spins, fails, good,
+                                         "--instances", "3", "--timeout", "1"});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_NE(r.out.find("  verdict:   killed by signal 11\n  reproduce: printf '0 0\\n\\n' | " +
                          crash + "\n"),
@@ -162,9 +163,26 @@ TEST(Stress, RunsThatEndBadlyHaveTheirOwnVerdicts) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find(good + ": passed on all 3 instances\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Failed: " + crash + ", " + sleeps + ", " + fails + ".\n"),
+    EXPECT_NE(r.out.find("Failed: " + crash + ", " + sleeps + ", " + spins + ", " + fails + ".\n"),
               std::string::npos)
         << r.out;
+}
+
+// A run is judged by the processor time it uses: a program that spins is stopped at its limit;
+// one that sleeps uses none and is stopped by the wall-clock guard, several times the limit.
+TEST(Stress, RunnerJudgesProcessorTimeWithAWallClockGuard) {
+    process::Options options;
+    options.seconds = 0.5;
+    options.args = {"-c", "while :; do :; done"};
+    const process::Result spins = process::run("/bin/sh", "", options);
+    EXPECT_TRUE(spins.timed_out);
+    EXPECT_FALSE(spins.stalled);
+    EXPECT_GE(spins.seconds, 0.5);
+    options.args = {"-c", "exec sleep 30"};
+    const process::Result sleeps = process::run("/bin/sh", "", options);
+    EXPECT_TRUE(sleeps.timed_out);
+    EXPECT_TRUE(sleeps.stalled);
+    EXPECT_LT(sleeps.seconds, 0.5);
 }
 
 TEST(Stress, WithinANarrowerProgram) {

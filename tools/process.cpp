@@ -2,15 +2,19 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 extern char** environ;
@@ -20,6 +24,8 @@ namespace process {
 namespace {
 
 constexpr int kChunk = 1 << 16;
+// How often a running child's processor time is read while it writes nothing.
+constexpr std::chrono::milliseconds kLook{50};
 
 void check(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(std::string("run: ") + what + " failed");
@@ -48,7 +54,51 @@ void bind(const Stream& stream, int pipe_end, int file, int target) {
     }
 }
 
+// The processor time a running (or exited, not yet reaped) child has used so far, with that of
+// the children it waited for, from /proc; 0 when it cannot be read.
+double used_seconds(pid_t pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char text[1024];
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (n <= 0) return 0;
+    text[n] = '\0';
+    // The command name, in parentheses, may hold spaces: the fields that follow it start with the
+    // state (field 3); utime, stime, cutime and cstime are fields 14 to 17.
+    const char* at = std::strrchr(text, ')');
+    unsigned long long ticks[4] = {};
+    if (at == nullptr ||
+        std::sscanf(at + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu %llu %llu",
+                    &ticks[0], &ticks[1], &ticks[2], &ticks[3]) != 4) {
+        return 0;
+    }
+    return static_cast<double>(ticks[0] + ticks[1] + ticks[2] + ticks[3]) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// True once the child has ended; it stays a zombie to be reaped, and its /proc entry readable.
+bool exited(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
+}
+
+double seconds_of(const rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 }  // namespace
+
+unsigned cores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
+}
 
 Result run(const std::string& path, const std::string& input, const Options& options) {
     Result result;
@@ -104,28 +154,78 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         close_open(to_child);
     }
 
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
+    using Clock = std::chrono::steady_clock;
+    const auto guard =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(options.seconds * kGuardFactor));
+    auto next_look = Clock::now() + kLook;
     size_t written = 0;
     char buffer[kChunk];
-    while (from_out >= 0 || from_err >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            result.timed_out = true;
+    // Appends what `fd` holds to the child's output; closes it at its end, or once enough of
+    // standard output has arrived.
+    auto take = [&](int& fd) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            std::string& text = &fd == &from_out ? result.out : result.err;
+            text.append(buffer, static_cast<size_t>(n));
+            if (&fd == &from_out && options.stop_reading_after != 0 &&
+                text.size() >= options.stop_reading_after) {
+                close_open(fd);
+            }
+        } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+            close_open(fd);
+        }
+        return n > 0;
+    };
+    // Readable once the child has ended; without it (an old kernel) the looks notice the end.
+    int ended = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    auto drain = [&] {
+        // What the child wrote before it ended is all in the pipes; a process it left behind
+        // that holds them open adds nothing to its answer.
+        for (int* fd : {&from_out, &from_err}) {
+            if (*fd < 0) continue;
+            fcntl(*fd, F_SETFL, O_NONBLOCK);
+            while (*fd >= 0 && take(*fd)) {
+            }
+        }
+    };
+    for (;;) {
+        const auto now = Clock::now();
+        if (now >= guard) {
+            result.timed_out = result.stalled = true;
             kill(pid, SIGKILL);
             break;
         }
-        pollfd fds[3];
+        if (now >= next_look) {
+            if (ended < 0 && exited(pid)) {
+                drain();
+                break;
+            }
+            if (used_seconds(pid) > options.seconds) {
+                result.timed_out = true;
+                kill(pid, SIGKILL);
+                break;
+            }
+            next_look = now + kLook;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::min(guard, next_look) - now);
+        pollfd fds[4];
         int count = 0;
+        if (ended >= 0) fds[count++] = {ended, POLLIN, 0};
         if (from_out >= 0) fds[count++] = {from_out, POLLIN, 0};
         if (from_err >= 0) fds[count++] = {from_err, POLLIN, 0};
         if (to_child >= 0 && written < input.size()) fds[count++] = {to_child, POLLOUT, 0};
-        const int ready = poll(fds, count, static_cast<int>(left.count()));
+        const int ready = poll(fds, static_cast<nfds_t>(count),
+                               static_cast<int>(std::max<long long>(left.count(), 1)));
         if (ready < 0 && errno == EINTR) continue;
         check(ready >= 0, "poll");
+        if (ended >= 0 && fds[0].revents != 0) {
+            drain();
+            break;
+        }
         for (int k = 0; k < count; ++k) {
-            if (fds[k].revents == 0) continue;
+            if (fds[k].revents == 0 || fds[k].fd == ended) continue;
             if (fds[k].fd == to_child) {
                 const ssize_t n = write(to_child, input.data() + written, input.size() - written);
                 if (n > 0) written += static_cast<size_t>(n);
@@ -134,20 +234,10 @@ Result run(const std::string& path, const std::string& input, const Options& opt
                 if (written == input.size() && !options.keep_stdin) close_open(to_child);
                 continue;
             }
-            int& fd = fds[k].fd == from_out ? from_out : from_err;
-            const ssize_t n = read(fd, buffer, sizeof buffer);
-            if (n > 0) {
-                std::string& text = &fd == &from_out ? result.out : result.err;
-                text.append(buffer, static_cast<size_t>(n));
-                if (&fd == &from_out && options.stop_reading_after != 0 &&
-                    text.size() >= options.stop_reading_after) {
-                    close_open(fd);
-                }
-            } else if (n == 0 || errno != EINTR) {
-                close_open(fd);
-            }
+            take(fds[k].fd == from_out ? from_out : from_err);
         }
     }
+    close_open(ended);
     for (int* fd : {&to_child, &from_out, &from_err}) close_open(*fd);
     int status = 0;
     rusage usage{};
@@ -155,8 +245,9 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     }
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-    result.seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    result.seconds = seconds_of(usage);
+    // A run that ended between two looks may still have passed its limit.
+    if (result.seconds > options.seconds) result.timed_out = true;
     return result;
 }
 

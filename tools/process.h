@@ -1,7 +1,10 @@
 // Runs one program as a child process: feeds it standard input, collects its exact standard
 // output and standard error, and reports how it ended and the processor time it used. A child
-// that outlives its time limit is killed. Safe to call from several threads at once: every pipe
-// is close-on-exec and everything the child needs is prepared before the fork.
+// that uses more processor time than its limit is killed, and so is one that neither uses it nor
+// ends (a sleep, a wait on a silent pipe) within a wall-clock guard several times the limit: a
+// run is judged by its own work, never by how busy the machine is. Safe to call from several
+// threads at once: every pipe is close-on-exec and everything the child needs is prepared before
+// the fork.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +18,8 @@ struct Result {
     std::string err;         // exact bytes written to standard error
     int status = -1;         // exit status, or -1 when it did not exit normally
     int signal = 0;          // terminating signal, 0 when it exited
-    bool timed_out = false;  // killed after the time limit
+    bool timed_out = false;  // used more processor time than its limit, or stopped by the guard
+    bool stalled = false;    // stopped by the wall-clock guard with processor time to spare
     bool started = false;    // false when the program could not be started at all
     double seconds = 0;      // processor time of the child, user plus system
 };
@@ -30,7 +34,7 @@ struct Stream {
 
 struct Options {
     std::vector<std::string> args;         // arguments after the program name
-    double seconds = 20;                   // wall-time limit
+    double seconds = 20;                   // processor-time limit, user plus system
     bool keep_stdin = false;               // leave standard input open after the input is written
     std::size_t address_space = 0;         // cap on the child's address space in bytes, 0 for none
     std::vector<std::string> environment;  // NAME=VALUE entries; empty for this process's own
@@ -40,6 +44,13 @@ struct Options {
     std::size_t stop_reading_after = 0;
 };
 
+// The wall-clock guard of a run is this many times its processor-time limit.
+constexpr double kGuardFactor = 5;
+
 Result run(const std::string& path, const std::string& input, const Options& options = {});
+
+// The number of processors this process may run on (its affinity, as `nproc` reports it), at
+// least 1: what runs side by side in the tests and tools follows it.
+unsigned cores();
 
 }  // namespace process

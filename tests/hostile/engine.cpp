@@ -284,7 +284,7 @@ Strings faults(const Row& row, const Strings& inputs) {
             }
         }
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+    const unsigned threads = std::min(process::cores(), kMostThreads);
     std::vector<std::thread> pool;
     for (unsigned k = 0; k < threads; ++k) pool.emplace_back(work);
     for (std::thread& t : pool) t.join();

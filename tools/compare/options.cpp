@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 
 #include "cli/options.h"
+#include "process.h"
 
 namespace compare {
 
@@ -60,7 +60,7 @@ bool Arguments::number_follows() const {
 
 Options run_defaults() {
     Options o;
-    o.jobs = static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1,
+    o.jobs = static_cast<int>(std::clamp<unsigned>(process::cores(), 1,
                                                    static_cast<unsigned>(kMostJobs)));
     o.bin = cli::self_folder();
     return o;
