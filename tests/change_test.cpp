@@ -33,9 +33,9 @@ TEST(Change, BinomialTablesBeyondMemoryAreRejected) {
 TEST(Change, RandomAgainstBruteForce) {
     std::mt19937_64 rng(20261220);
     for (int round = 0; round < 80; ++round) {
-        const oracle::change::Instance in = oracle::change::generate(rng, 10, 24, 150, 10);
-        const std::string input = oracle::change::format(in);
-        const std::string expected = oracle::change::answers(in);
+        const suite::change::Instance in = suite::change::generate(rng, 10, 24, 150, 10);
+        const std::string input = suite::change::format(in);
+        const std::string expected = suite::change::answers(in);
         for (const std::string& program : kAll) {
             const Outcome r = run(program, input);
             ASSERT_EQ(r.status, 0) << program << "\n" << input;
@@ -48,12 +48,12 @@ TEST(Change, LargeAmountsAgreeBetweenBinomialAndMatrix) {
     std::mt19937_64 rng(77);
     constexpr long long kLargest = 9223372036854775807LL;
     for (int round = 0; round < 40; ++round) {
-        oracle::change::Instance in = oracle::change::generate(rng, 6, 14, 0, 0);
+        suite::change::Instance in = suite::change::generate(rng, 6, 14, 0, 0);
         const long long near = static_cast<long long>(rng() % 1000);
         in.amounts = {1000000000000000000LL,       1000000000000000001LL + near,
                       999999999999999999LL - near, kLargest,
                       kLargest - 1 - near,         static_cast<long long>(rng() >> 1)};
-        const std::string input = oracle::change::format(in);
+        const std::string input = suite::change::format(in);
         const Outcome binomial = run(kBinomial, input), matrix = run(kMatrix, input);
         ASSERT_EQ(binomial.status, 0) << input;
         ASSERT_EQ(matrix.status, 0) << input;

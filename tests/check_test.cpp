@@ -266,6 +266,7 @@ TEST(Check, LargePairingIsChecked) {
 
 struct Unchecked {
     std::vector<std::string> args;
+    int status;           // 2 for a usage error, 3 when the check cannot be made
     std::string where;    // "out" or "err"
     std::string message;  // the start of the text
 };
@@ -274,25 +275,37 @@ TEST(Check, ChecksThatCannotBeMade) {
     const Files files;
     const std::string in = files.write("in", "2 0\n1 1\n"), out = files.write("out", "2\n");
     const std::vector<Unchecked> cases = {
-        {{"check"}, "err", "algosuite check: needs TASK, INPUT and OUTPUT\nusage: algosuite check"},
-        {{"check", "stride", in}, "err", "algosuite check: needs TASK, INPUT and OUTPUT"},
-        {{"check", "stride", in, out, out}, "err", "algosuite check: needs TASK, INPUT and OUTPUT"},
-        {{"check", "--fast", "stride", in, out}, "err", "algosuite check: unknown option --fast"},
-        {{"check", "nosuchtask", in, out}, "out", "unknown task nosuchtask"},
+        {{"check"},
+         2,
+         "err",
+         "algosuite check: needs TASK, INPUT and OUTPUT\nusage: algosuite check"},
+        {{"check", "stride", in}, 2, "err", "algosuite check: needs TASK, INPUT and OUTPUT"},
+        {{"check", "stride", in, out, out},
+         2,
+         "err",
+         "algosuite check: needs TASK, INPUT and OUTPUT"},
+        {{"check", "--fast", "stride", in, out},
+         2,
+         "err",
+         "algosuite check: unknown option --fast"},
+        {{"check", "nosuchtask", in, out}, 2, "err", "algosuite check: unknown task nosuchtask"},
         {{"check", "stride", in, "/nonexistent/out"},
+         3,
          "out",
          "cannot read /nonexistent/out: No such file or directory"},
-        {{"check", "stride", "/tmp", out}, "out", "cannot read /tmp"},
+        {{"check", "stride", "/tmp", out}, 3, "out", "cannot read /tmp"},
         {{"check", "stride", in, out, "--bin", "/nonexistent"},
+         3,
          "out",
          "cannot run the reference /nonexistent/stride-blocks"},
         {{"check", "stride", "-", "-"},
+         2,
          "err",
          "algosuite check: only one of INPUT and OUTPUT can be standard input"},
     };
     for (const Unchecked& u : cases) {
         const process::Result r = algosuite(u.args);
-        EXPECT_EQ(r.status, 3) << u.message << "\n" << r.out << r.err;
+        EXPECT_EQ(r.status, u.status) << u.message << "\n" << r.out << r.err;
         EXPECT_EQ((u.where == "out" ? r.out : r.err).rfind(u.message, 0), 0u) << u.message << "\n"
                                                                               << r.out << r.err;
     }
@@ -311,7 +324,7 @@ TEST(Check, WriteErrorIsReported) {
     options.out = {process::Stream::File, "/dev/full"};
     const process::Result r = process::run(kAlgosuite, "", options);
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.err.rfind("algosuite: cannot write the verdict:", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("algosuite check: cannot write the verdict:", 0), 0u) << r.err;
 }
 
 }  // namespace

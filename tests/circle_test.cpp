@@ -20,6 +20,16 @@ namespace {
 // examples/circle/.
 SUITE_EXAMPLES(CircleExamples, "circle");
 
+// The checker accepts the output, written exactly as the program writes it: two lines, each
+// ended by a newline.
+void expect_built(const suite::circle::Instance& in, const std::string& out,
+                  const std::string& input) {
+    EXPECT_EQ(suite::circle::check(in, out).message, "accepted") << input;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << input;
+    EXPECT_EQ(out.rfind("YES\n", 0), 0u) << input;
+    EXPECT_EQ(out.back(), '\n') << input;
+}
+
 const std::vector<std::string> kAll = {"circle-blocks", "circle-constant"};
 const std::vector<std::string> kBlocks = {"circle-blocks"};
 const std::vector<std::string> kConstant = {"circle-constant"};
@@ -28,11 +38,11 @@ TEST(Circle, RandomAgainstTheBuildersConditions) {
     std::mt19937_64 rng(5101);
     int built = 0, refused = 0;
     for (int round = 0; round < 400; ++round) {
-        const oracle::circle::Instance in = oracle::circle::generate(rng, 1 + rng() % 12);
-        const std::string input = oracle::circle::format(in);
+        const suite::circle::Instance in = suite::circle::generate(rng, 1 + rng() % 12);
+        const std::string input = suite::circle::format(in);
         const std::string out = run("circle-blocks", input).out;
-        if (oracle::circle::buildable(in)) {
-            EXPECT_EQ(oracle::circle::check(in, out), "") << input;
+        if (suite::circle::buildable(in)) {
+            expect_built(in, out, input);
             ++built;
         } else {
             EXPECT_EQ(out, "NO\n") << input;
@@ -45,9 +55,9 @@ TEST(Circle, RandomAgainstTheBuildersConditions) {
 }
 
 TEST(Circle, LargeCountsAreBalancedRuns) {
-    const oracle::circle::Instance in{1000000, 3, 6};
-    const Outcome r = run("circle-blocks", oracle::circle::format(in));
-    EXPECT_EQ(oracle::circle::check(in, r.out), "");
+    const suite::circle::Instance in{1000000, 3, 6};
+    const Outcome r = run("circle-blocks", suite::circle::format(in));
+    expect_built(in, r.out, suite::circle::format(in));
     const std::string runs(333334, 'B');
     EXPECT_EQ(r.out.substr(0, 4 + runs.size() + 1), "YES\n" + runs + "G");
 }

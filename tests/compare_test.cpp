@@ -85,43 +85,45 @@ std::string extra_line_when_odd(int word) {
 
 const std::vector<StandIn> kStandIns = {
     {"agreeing program off when n is odd", "stride", "stride-unionfind", kOddN,
-     "compare: stride-unionfind: must agree with stride-blocks but differs",
+     "algosuite compare: stride-unionfind: must agree with stride-blocks but differs",
      "  input: 1 0 / 1\n  stride-blocks: 1\n  stride-unionfind: 2\n"},
     {"reference off when n is odd", "stride", "stride-blocks", kOddN,
-     "compare: stride-blocks: differs from the expected answer",
+     "algosuite compare: stride-blocks: differs from the expected answer",
      "  input: 1 0 / 1\n  expected: 1\n  stride-blocks: 2\n"},
     {"different program that never differs", "stride", "stride-unitgap",
      "exec " + kBin + "/stride-blocks\n",
-     "compare: stride-unitgap: must differ from stride-blocks on some instance but agrees", ""},
+     "algosuite compare: stride-unitgap: must differ from stride-blocks on some instance but "
+     "agrees",
+     ""},
     {"program that crashes", "stride", "stride-setwalk", "kill -SEGV $$\n",
-     "compare: stride-setwalk: must agree with stride-blocks but differs",
+     "algosuite compare: stride-setwalk: must agree with stride-blocks but differs",
      "  stride-setwalk: [killed by signal 11]"},
     {"narrower program off when n is odd", "change", "change-matrix", extra_line_when_odd(2),
-     "compare: change-matrix: must agree with change-binomial but differs",
+     "algosuite compare: change-matrix: must agree with change-binomial but differs",
      "  input: 1 1 0 / 1\n  change-binomial: (empty)\n  change-matrix: 0\n"},
     {"table program off when n is odd", "change", "change-table", extra_line_when_odd(2),
-     "compare: change-table: must agree with change-binomial but differs",
+     "algosuite compare: change-table: must agree with change-binomial but differs",
      "  input: 1 1 0 / 1\n  change-binomial: (empty)\n  change-table: 0\n"},
     {"split program off when n is odd", "split", "split-threshold", extra_line_when_odd(1),
-     "compare: split-threshold: differs from the expected answer",
+     "algosuite compare: split-threshold: differs from the expected answer",
      "  input: 1 / 0 / 0\n  expected: 0 1\n  split-threshold: 0 1 / 0\n"},
     {"pairing program off when n is odd", "pairing", "pairing-nearest", extra_line_when_odd(1),
-     "compare: pairing-nearest: differs from the expected answer",
+     "algosuite compare: pairing-nearest: differs from the expected answer",
      "  input: 1 / 0 / 0\n  expected: NO\n  pairing-nearest: NO / 0\n"},
     {"circle program off when a is odd", "circle", "circle-blocks", extra_line_when_odd(1),
-     "compare: circle-blocks: differs from the expected answer",
+     "algosuite compare: circle-blocks: differs from the expected answer",
      "  input: 1 0 0\n  expected: NO\n  circle-blocks: NO / 0\n"},
     {"record counter off when n is odd", "records", "records-stack", extra_line_when_odd(1),
-     "compare: records-stack: differs from the expected answer",
+     "algosuite compare: records-stack: differs from the expected answer",
      "  input: 1 0 / 0\n  expected: (empty)\n  records-stack: 0\n"},
     {"sweep simulator off when n is odd", "sweeps", "sweeps-simulate", extra_line_when_odd(1),
-     "compare: sweeps-simulate: differs from the expected answer",
+     "algosuite compare: sweeps-simulate: differs from the expected answer",
      "  input: 1 0 / 0\n  expected: (empty)\n  sweeps-simulate: 0\n"},
     {"balance checker off when the number of cases is odd", "levels", "levels-tally",
-     extra_line_when_odd(1), "compare: levels-tally: differs from the expected answer",
+     extra_line_when_odd(1), "algosuite compare: levels-tally: differs from the expected answer",
      "  input: 1 / 0\n  expected: Yes\n  levels-tally: Yes / 0\n"},
     {"quotient search off when x is odd", "quotient", "quotient-timed", extra_line_when_odd(1),
-     "compare: quotient-timed: differs from the expected answer",
+     "algosuite compare: quotient-timed: differs from the expected answer",
      "  input: 3 5\n  expected: 2\n  quotient-timed: 2 / 0\n"},
 };
 
@@ -143,7 +145,7 @@ TEST(Compare, MissingProgramIsNamed) {
     fs::remove(fs::path(folder.path()) / "stride-blocks");
     const process::Result r = compare_with({"--bin", folder.path(), "stride"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("compare: stride-blocks: not found in " + folder.path()),
+    EXPECT_NE(r.err.find("algosuite compare: stride-blocks: not found in " + folder.path()),
               std::string::npos)
         << r.err;
 }
@@ -192,13 +194,14 @@ struct Usage {
 };
 
 const std::vector<Usage> kUsageErrors = {
-    {{}, "compare: name a task or give --all"},
-    {{"nosuchtask"}, "compare: unknown task nosuchtask"},
-    {{"--instances", "0", "stride"}, "compare: --instances needs a whole number from 1 to 1000000"},
+    {{}, "algosuite compare: name a task or give --all"},
+    {{"nosuchtask"}, "algosuite compare: unknown task nosuchtask"},
+    {{"--instances", "0", "stride"},
+     "algosuite compare: --instances needs a whole number from 1 to 1000000"},
     {{"--seed", "x", "stride"},
-     "compare: --seed needs a whole number from 0 to 18446744073709551615"},
-    {{"--size"}, "compare: --size needs a value"},
-    {{"--fast", "stride"}, "compare: unknown option --fast"},
+     "algosuite compare: --seed needs a whole number from 0 to 18446744073709551615"},
+    {{"--size"}, "algosuite compare: --size needs a value"},
+    {{"--fast", "stride"}, "algosuite compare: unknown option --fast"},
 };
 
 // Each numeric option at both edges of its range (accepted: --list stops after the options are
@@ -226,8 +229,9 @@ TEST(Compare, OptionRanges) {
             const process::Result ok = compare_with({r.option, edge, "--list"});
             EXPECT_EQ(ok.status, 0) << r.option << " " << edge << "\n" << ok.err;
         }
-        const std::string message = "compare: " + r.option + " needs a whole number from " + r.lo +
-                                    " to " + r.hi + "\nusage: algosuite compare";
+        const std::string message = "algosuite compare: " + r.option +
+                                    " needs a whole number from " + r.lo + " to " + r.hi +
+                                    "\nusage: algosuite compare";
         for (const std::string& value : r.outside) {
             const process::Result bad = compare_with({r.option, value, "stride"});
             EXPECT_EQ(bad.status, 2) << r.option << " " << value;
@@ -242,7 +246,7 @@ TEST(Compare, RunBeyondMemoryIsRefused) {
     const process::Result r =
         compare_with({"--instances", "1000000", "--size", "100000", "records"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "compare: not enough memory for 1000000 instances of size 100000\n");
+    EXPECT_EQ(r.err, "algosuite compare: not enough memory for 1000000 instances of size 100000\n");
     EXPECT_EQ(r.out, "");
 }
 
@@ -253,7 +257,7 @@ TEST(Compare, WriteErrorIsReported) {
     options.out = {process::Stream::File, "/dev/full"};
     const process::Result r = process::run(kAlgosuite, "", options);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("compare: cannot write the report: No space left on device\n"),
+    EXPECT_NE(r.err.find("algosuite compare: cannot write the report: No space left on device\n"),
               std::string::npos)
         << r.err;
 }

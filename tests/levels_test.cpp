@@ -26,11 +26,11 @@ TEST(Levels, RandomAgainstDirectReading) {
     long long yes = 0, no = 0;
     for (int round = 0; round < 200; ++round) {
         const long long top = round % 2 == 0 ? 5 : 1000000000;
-        const oracle::levels::Instance in = oracle::levels::generate(rng, 1 + rng() % 20, 8, top);
-        const std::string expected = oracle::levels::answer(in);
-        const Outcome r = run(kProgram, oracle::levels::format(in));
-        ASSERT_EQ(r.status, 0) << oracle::levels::format(in);
-        ASSERT_EQ(r.out, expected) << oracle::levels::format(in);
+        const suite::levels::Instance in = suite::levels::generate(rng, 1 + rng() % 20, 8, top);
+        const std::string expected = suite::levels::answer(in);
+        const Outcome r = run(kProgram, suite::levels::format(in));
+        ASSERT_EQ(r.status, 0) << suite::levels::format(in);
+        ASSERT_EQ(r.out, expected) << suite::levels::format(in);
         for (size_t i = 0; i + 1 < expected.size(); ++i) {
             yes += expected.compare(i, 4, "Yes\n") == 0;
             no += expected.compare(i, 3, "No\n") == 0;

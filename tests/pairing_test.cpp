@@ -46,32 +46,35 @@ TEST(Pairing, AnswersWithoutWaitingForTheRestOfTheInput) {
 }
 
 TEST(Pairing, RandomAgainstBruteForce) {
-    using oracle::pairing::Rule;
+    using suite::pairing::Rule;
     std::mt19937_64 rng(4101);
     int yes = 0, no = 0, differing = 0;
     for (int round = 0; round < 400; ++round) {
         const long long n = rng() % 11;
-        const oracle::pairing::Instance in = oracle::pairing::generate(rng, n, 1 + rng() % 5);
-        const std::string input = oracle::pairing::format(in);
+        const suite::pairing::Instance in = suite::pairing::generate(rng, n, 1 + rng() % 5);
+        const std::string input = suite::pairing::format(in);
         const std::string nearest = run("pairing-nearest", input).out;
         const std::string smallest = run("pairing-smallest", input).out;
 
         // The nearest choice fails only when no valid pairing exists at all.
-        const bool possible = oracle::pairing::exists(in);
+        const bool possible = suite::pairing::exists(in);
         EXPECT_EQ(nearest != "NO\n", possible) << input;
         for (const std::string& out : {nearest, smallest}) {
             if (out != "NO\n") {
-                EXPECT_EQ(oracle::pairing::check(in, out), "") << input << out;
+                EXPECT_EQ(suite::pairing::check(in, out).message, "accepted") << input << out;
             }
         }
+        // The checker's rule of existence against the exhaustive search.
+        EXPECT_EQ(suite::pairing::check(in, "NO\n").verdict == suite::Verdict::Accepted, !possible)
+            << input;
         EXPECT_FALSE(nearest == "NO\n" && smallest != "NO\n") << input;
 
-        EXPECT_EQ(nearest, oracle::pairing::greedy(in, Rule::nearest)) << input;
-        EXPECT_EQ(smallest, oracle::pairing::greedy(in, Rule::smallest)) << input;
+        EXPECT_EQ(nearest, suite::pairing::greedy(in, Rule::nearest)) << input;
+        EXPECT_EQ(smallest, suite::pairing::greedy(in, Rule::smallest)) << input;
 
         // They part only at an element that sees two or more smaller pooled values, and then
         // differ unless both end with "NO".
-        const bool differ_expected = oracle::pairing::meets_choice(in) && nearest != "NO\n";
+        const bool differ_expected = suite::pairing::meets_choice(in) && nearest != "NO\n";
         EXPECT_EQ(nearest != smallest, differ_expected) << input;
         ++(possible ? yes : no);
         differing += nearest != smallest ? 1 : 0;
@@ -85,8 +88,8 @@ TEST(Pairing, RandomAgainstBruteForce) {
 // has its storage given back once it is in the pool: instances of runs up to twice a block,
 // pools spread over several blocks, and nodes freed and taken again, against the greedy pass.
 TEST(Pairing, LongRunsAgainstTheGreedyPass) {
-    using oracle::pairing::Instance;
-    using oracle::pairing::Rule;
+    using suite::pairing::Instance;
+    using suite::pairing::Rule;
     constexpr long long kBlock = 4096;
     constexpr long long kOtherCodes[] = {0, 2, -1};
 
@@ -125,10 +128,10 @@ TEST(Pairing, LongRunsAgainstTheGreedyPass) {
     }
 
     for (const Instance& in : cases) {
-        const std::string input = oracle::pairing::format(in);
-        EXPECT_EQ(run("pairing-nearest", input).out, oracle::pairing::greedy(in, Rule::nearest))
+        const std::string input = suite::pairing::format(in);
+        EXPECT_EQ(run("pairing-nearest", input).out, suite::pairing::greedy(in, Rule::nearest))
             << in.a.size() << " elements";
-        EXPECT_EQ(run("pairing-smallest", input).out, oracle::pairing::greedy(in, Rule::smallest))
+        EXPECT_EQ(run("pairing-smallest", input).out, suite::pairing::greedy(in, Rule::smallest))
             << in.a.size() << " elements";
     }
 }

@@ -29,19 +29,19 @@ TEST(Records, RandomAgainstBruteForce) {
     for (int round = 0; round < 300; ++round) {
         const long long n = 1 + rng() % 40;
         const long long top = round % 3 == 0 ? 3 : 1000;
-        const oracle::records::Instance in = oracle::records::generate(rng, n, rng() % 30, top);
-        const Outcome r = run(kProgram, oracle::records::format(in));
-        ASSERT_EQ(r.status, 0) << oracle::records::format(in);
-        ASSERT_EQ(r.out, oracle::records::answer(in)) << oracle::records::format(in);
+        const suite::records::Instance in = suite::records::generate(rng, n, rng() % 30, top);
+        const Outcome r = run(kProgram, suite::records::format(in));
+        ASSERT_EQ(r.status, 0) << suite::records::format(in);
+        ASSERT_EQ(r.out, suite::records::answer(in)) << suite::records::format(in);
     }
 }
 
 TEST(Records, LongArrayAgainstBruteForce) {
     std::mt19937_64 rng(6102);
-    const oracle::records::Instance in = oracle::records::generate(rng, 3000, 200, 50);
-    const Outcome r = run(kProgram, oracle::records::format(in));
+    const suite::records::Instance in = suite::records::generate(rng, 3000, 200, 50);
+    const Outcome r = run(kProgram, suite::records::format(in));
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, oracle::records::answer(in));
+    EXPECT_EQ(r.out, suite::records::answer(in));
 }
 
 TEST(Records, StartOutsideArrayIsRejected) {

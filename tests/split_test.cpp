@@ -24,11 +24,11 @@ TEST(Split, RandomAgainstBruteForce) {
     std::mt19937_64 rng(3101);
     for (int round = 0; round < 300; ++round) {
         const long long n = round < 250 ? rng() % 13 : 13 + rng() % 300;
-        const oracle::split::Instance in = oracle::split::generate(rng, n, 1 + rng() % 6);
-        const std::string input = oracle::split::format(in);
-        const long long x = oracle::split::threshold_split(in);
-        EXPECT_EQ(run("split-threshold", input).out, oracle::split::answer(in, x)) << input;
-        EXPECT_EQ(run("split-halves", input).out, oracle::split::answer(in, n / 2)) << input;
+        const suite::split::Instance in = suite::split::generate(rng, n, 1 + rng() % 6);
+        const std::string input = suite::split::format(in);
+        const long long x = suite::split::threshold_split(in);
+        EXPECT_EQ(run("split-threshold", input).out, suite::split::answer(in, x)) << input;
+        EXPECT_EQ(run("split-halves", input).out, suite::split::answer(in, n / 2)) << input;
     }
 }
 
@@ -39,14 +39,14 @@ TEST(Split, SolversAgreeOnSAndOnCExactlyAtBalancedSplits) {
     int agreeing = 0, differing = 0;
     for (int round = 0; round < 200; ++round) {
         const long long n = 1 + rng() % 12;
-        const oracle::split::Instance in = oracle::split::generate(rng, n, 1 + rng() % 4);
-        const std::string input = oracle::split::format(in);
+        const suite::split::Instance in = suite::split::generate(rng, n, 1 + rng() % 4);
+        const std::string input = suite::split::format(in);
         const std::string threshold = run("split-threshold", input).out;
         const std::string halves = run("split-halves", input).out;
         const std::string s_threshold = threshold.substr(0, threshold.find(' '));
         const std::string s_halves = halves.substr(0, halves.find(' '));
         EXPECT_EQ(s_threshold, s_halves) << input;
-        const long long x = oracle::split::threshold_split(in);
+        const long long x = suite::split::threshold_split(in);
         const bool balanced = x == n / 2 || x == n - n / 2;
         EXPECT_EQ(threshold == halves, balanced) << input;
         ++(balanced ? agreeing : differing);
@@ -59,14 +59,14 @@ TEST(Split, SIgnoresHowValuesAreDividedAndLaterB) {
     std::mt19937_64 rng(3103);
     for (int round = 0; round < 40; ++round) {
         const long long n = 2 + rng() % 10;
-        oracle::split::Instance in = oracle::split::generate(rng, n, 50);
-        const std::string before = run("split-threshold", oracle::split::format(in)).out;
-        oracle::split::Instance permuted = in;
+        suite::split::Instance in = suite::split::generate(rng, n, 50);
+        const std::string before = run("split-threshold", suite::split::format(in)).out;
+        suite::split::Instance permuted = in;
         std::shuffle(permuted.b.begin() + 1, permuted.b.end(), rng);
-        EXPECT_EQ(run("split-threshold", oracle::split::format(permuted)).out, before);
-        oracle::split::Instance swapped{in.b, in.a};
-        const std::string halves = run("split-halves", oracle::split::format(in)).out;
-        EXPECT_EQ(run("split-halves", oracle::split::format(swapped)).out, halves);
+        EXPECT_EQ(run("split-threshold", suite::split::format(permuted)).out, before);
+        suite::split::Instance swapped{in.b, in.a};
+        const std::string halves = run("split-halves", suite::split::format(in)).out;
+        EXPECT_EQ(run("split-halves", suite::split::format(swapped)).out, halves);
     }
 }
 

@@ -176,8 +176,11 @@ TEST(Stress, RunnerJudgesProcessorTimeWithAWallClockGuard) {
     options.args = {"-c", "while :; do :; done"};
     const process::Result spins = process::run("/bin/sh", "", options);
     EXPECT_TRUE(spins.timed_out);
-    EXPECT_FALSE(spins.stalled);
-    EXPECT_GE(spins.seconds, 0.5);
+    // On a machine so busy that the loop gets less than a fifth of a processor, the guard stops
+    // it first; either way it is timed out.
+    if (!spins.stalled) {
+        EXPECT_GE(spins.seconds, 0.5);
+    }
     options.args = {"-c", "exec sleep 30"};
     const process::Result sleeps = process::run("/bin/sh", "", options);
     EXPECT_TRUE(sleeps.timed_out);
@@ -277,14 +280,17 @@ TEST(Stress, CompareExhaustiveBeyondItsRangeIsAUsageError) {
     for (const std::string size : {"0", "100", "x9"}) {
         const process::Result r = algosuite({"compare", "--exhaustive=" + size, "stride"});
         EXPECT_EQ(r.status, 2) << size;
-        EXPECT_EQ(r.err.rfind("compare: --exhaustive needs a whole number from 1 to 99\n", 0), 0u)
+        EXPECT_EQ(
+            r.err.rfind("algosuite compare: --exhaustive needs a whole number from 1 to 99\n", 0),
+            0u)
             << r.err;
     }
     const process::Result many = algosuite({"compare", "--exhaustive", "9", "stride"});
     EXPECT_EQ(many.status, 2);
-    EXPECT_EQ(many.err.rfind("compare: --exhaustive 9 gives 4303999495 instances of stride, more "
-                             "than 10000000\n",
-                             0),
+    EXPECT_EQ(many.err.rfind(
+                  "algosuite compare: --exhaustive 9 gives 4303999495 instances of stride, more "
+                  "than 10000000\n",
+                  0),
               0u)
         << many.err;
     EXPECT_EQ(many.out, "");

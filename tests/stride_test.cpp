@@ -15,7 +15,7 @@ namespace {
 // examples/stride/.
 SUITE_EXAMPLES(StrideExamples, "stride");
 
-using oracle::stride::Instance;
+using suite::stride::Instance;
 
 const std::vector<std::string> kAll = {"stride-blocks",         "stride-unionfind",
                                        "stride-unionfind-scan", "stride-setwalk",
@@ -39,17 +39,17 @@ TEST(Stride, OracleScoresWorkedExample) {
     const Instance in{2, {2, 7, 1, 8, 2, 8}};
     const std::vector<long long> thresholds = {0, 1, 2, 7, 8}, scores = {10, 8, 11, 1, 0};
     for (size_t k = 0; k < thresholds.size(); ++k) {
-        EXPECT_EQ(oracle::stride::score(in, thresholds[k], in.t), scores[k]) << thresholds[k];
+        EXPECT_EQ(suite::stride::score(in, thresholds[k], in.t), scores[k]) << thresholds[k];
     }
-    EXPECT_EQ(oracle::stride::best(in, in.t), 11);
-    EXPECT_EQ(oracle::stride::best(in, 1), 17);
+    EXPECT_EQ(suite::stride::best(in, in.t), 11);
+    EXPECT_EQ(suite::stride::best(in, 1), 17);
 }
 
 // Runs every program on one instance: the gap users against the oracle with the instance's gap,
 // the unit-gap program (given `unit_t` as its gap) against the oracle with gap 1.
 void check_all(const Instance& in, long long unit_t, const std::string& label) {
-    const std::string expected = std::to_string(oracle::stride::best(in, in.t)) + "\n";
-    const std::string input = oracle::stride::format(in);
+    const std::string expected = std::to_string(suite::stride::best(in, in.t)) + "\n";
+    const std::string input = suite::stride::format(in);
     for (const std::string& program : kGap) {
         const Outcome r = run(program, input);
         ASSERT_EQ(r.status, 0) << program << " " << label << "\n" << input;
@@ -57,19 +57,19 @@ void check_all(const Instance& in, long long unit_t, const std::string& label) {
     }
     Instance unit = in;
     unit.t = unit_t;
-    const std::string unit_input = oracle::stride::format(unit);
+    const std::string unit_input = suite::stride::format(unit);
     const Outcome r = run("stride-unitgap", unit_input);
     ASSERT_EQ(r.status, 0) << label << "\n" << unit_input;
-    ASSERT_EQ(r.out, std::to_string(oracle::stride::best(in, 1)) + "\n") << label << "\n"
-                                                                         << unit_input;
+    ASSERT_EQ(r.out, std::to_string(suite::stride::best(in, 1)) + "\n") << label << "\n"
+                                                                        << unit_input;
 }
 
 TEST(Stride, RandomAgainstBruteForce) {
     std::mt19937_64 rng(20261220);
-    const std::vector<long long> tops = {3, 20, oracle::stride::kLargestValue};
+    const std::vector<long long> tops = {3, 20, suite::stride::kLargestValue};
     for (int round = 0; round < 150; ++round) {
         const long long n = static_cast<long long>(rng() % 13);
-        const Instance in = oracle::stride::generate(rng, n, tops[round % tops.size()]);
+        const Instance in = suite::stride::generate(rng, n, tops[round % tops.size()]);
         // The unit-gap program gets the same gap, or now and then a negative one it must ignore.
         const long long unit_t = round % 5 == 0 ? -1 - static_cast<long long>(rng() % 5) : in.t;
         check_all(in, unit_t, "round " + std::to_string(round));
@@ -84,7 +84,7 @@ TEST(Stride, BlockBoundaries) {
         for (const long long t : {0LL, 1LL, 4LL, n - 1}) {
             Instance in;
             in.t = t;
-            const long long top = t % 2 == 0 ? 30 : oracle::stride::kLargestValue;
+            const long long top = t % 2 == 0 ? 30 : suite::stride::kLargestValue;
             for (long long i = 0; i < n; ++i) {
                 in.a.push_back(1 + static_cast<long long>(rng() % top));
             }
@@ -100,9 +100,9 @@ TEST(Stride, ReferenceHoldsLargeRows) {
     Instance in;
     in.t = 1;
     for (int i = 0; i < 300000; ++i) {
-        in.a.push_back(1 + static_cast<long long>(rng() % oracle::stride::kLargestValue));
+        in.a.push_back(1 + static_cast<long long>(rng() % suite::stride::kLargestValue));
     }
-    const std::string input = oracle::stride::format(in);
+    const std::string input = suite::stride::format(in);
     const Outcome unit = run("stride-unitgap", input, {120});
     ASSERT_EQ(unit.status, 0);
     const Outcome reference = run("stride-blocks", input, {120});
@@ -120,7 +120,7 @@ TEST(Stride, UnionFindLongChainKeepsStack) {
         in.a.assign(kN, kValue);
         const std::string expected = std::to_string(kValue * ((kN + t) / (t + 1))) + "\n";
         for (const std::string& program : kUnionFind) {
-            const Outcome r = run(program, oracle::stride::format(in), {120});
+            const Outcome r = run(program, suite::stride::format(in), {120});
             EXPECT_EQ(r.signal, 0) << program << " t " << t;
             EXPECT_EQ(r.status, 0) << program << " t " << t;
             EXPECT_EQ(r.out, expected) << program << " t " << t;
@@ -144,13 +144,13 @@ TEST(Stride, NegativeGapIsRejected) {
 TEST(Stride, HugeGapActsAsGapOfRowLength) {
     std::mt19937_64 rng(9000);
     for (const long long n : {1, 60, 1001}) {
-        Instance in = oracle::stride::generate(rng, n, 50);
+        Instance in = suite::stride::generate(rng, n, 50);
         in.t = n;
-        const std::string as_n = oracle::stride::format(in);
-        const std::string expected = std::to_string(oracle::stride::best(in, n)) + "\n";
+        const std::string as_n = suite::stride::format(in);
+        const std::string expected = std::to_string(suite::stride::best(in, n)) + "\n";
         const auto check = [&](const std::vector<std::string>& programs, long long t) {
             in.t = t;
-            const std::string input = oracle::stride::format(in);
+            const std::string input = suite::stride::format(in);
             for (const std::string& program : programs) {
                 const Outcome huge = run(program, input), plain = run(program, as_n);
                 EXPECT_EQ(huge.status, 0) << program << " n " << n;
@@ -212,7 +212,7 @@ TEST(Stride, SetWalkRowsFitSmallMemory) {
     capped.seconds = 120;
     capped.memory_cap = std::size_t{512} << 20;
     for (const Instance& in : {distinct, grouped}) {
-        const std::string input = oracle::stride::format(in);
+        const std::string input = suite::stride::format(in);
         const Outcome reference = run("stride-blocks", input, {120});
         ASSERT_EQ(reference.status, 0);
         for (const std::string program : {"stride-setwalk", "stride-setwalk-pruned"}) {
@@ -231,8 +231,8 @@ TEST(Stride, SetWalkRowsFitSmallMemory) {
 TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
     const std::vector<std::string> programs = {"stride-setwalk", "stride-setwalk-pruned"};
     const auto check = [&](const Instance& in, const std::string& label) {
-        const std::string input = oracle::stride::format(in);
-        const std::string expected = std::to_string(oracle::stride::best(in, in.t)) + "\n";
+        const std::string input = suite::stride::format(in);
+        const std::string expected = std::to_string(suite::stride::best(in, in.t)) + "\n";
         for (const std::string& program : programs) {
             const Outcome r = run(program, input);
             ASSERT_EQ(r.status, 0) << program << " " << label << "\n" << input;
@@ -250,7 +250,7 @@ TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
                                  3600000000000000000, 9223372036854775807, 9223372036854775789,
                                  9223372036854775794};
     for (int k = 0; k < 7; ++k) {
-        ASSERT_EQ(oracle::stride::best(stated[k], stated[k].t), answers[k]);
+        ASSERT_EQ(suite::stride::best(stated[k], stated[k].t), answers[k]);
         check(stated[k], "stated row " + std::to_string(k));
         if (HasFatalFailure()) return;
     }
@@ -279,7 +279,7 @@ TEST(Stride, WideLayoutMatchesNarrow) {
     const auto below = [&](long long k) { return static_cast<long long>(rng() % k); };
     std::vector<long long> sizes = {1, 2, 449, 450, 451, 899, 900, 901, 1349, 1350, 1351};
     for (int round = 0; round < 40; ++round) sizes.push_back(1 + below(3000));
-    const std::vector<long long> tops = {3, 50, oracle::stride::kLargestValue};
+    const std::vector<long long> tops = {3, 50, suite::stride::kLargestValue};
     for (size_t k = 0; k < sizes.size(); ++k) {
         const long long n = sizes[k];
         for (const long long t : {0LL, 1LL, 2LL, 1 + below(500), 449LL, 450LL, n - 1, n,
@@ -288,7 +288,7 @@ TEST(Stride, WideLayoutMatchesNarrow) {
             in.t = t;
             const long long top = tops[(k + static_cast<size_t>(t % 3)) % tops.size()];
             for (long long i = 0; i < n; ++i) in.a.push_back(1 + below(top));
-            const std::string input = oracle::stride::format(in);
+            const std::string input = suite::stride::format(in);
             const Outcome narrow = run("stride-blocks", input),
                           wide = run(wide_layout_build(), input);
             ASSERT_EQ(narrow.status, 0) << "n " << n << " t " << t;
@@ -329,7 +329,7 @@ TEST(Stride, ChainsAcrossBlockBoundaries) {
                                row({{458, 1}, {1, 2}, {42, 1}, {1, 1000000116}}, 1)};
     const long long answers[] = {3, 1000000116};
     for (int k = 0; k < 2; ++k) {
-        ASSERT_EQ(oracle::stride::best(stated[k], stated[k].t), answers[k]);
+        ASSERT_EQ(suite::stride::best(stated[k], stated[k].t), answers[k]);
         check_all(stated[k], stated[k].t, "stated row " + std::to_string(k));
         if (HasFatalFailure()) return;
     }
@@ -346,7 +346,7 @@ TEST(Stride, ChainsAcrossBlockBoundaries) {
                     const long long edge = boundaries[rng() % boundaries.size()];
                     const long long at = edge - 60 + static_cast<long long>(rng() % 120);
                     if (at < 0 || at >= n) continue;
-                    in.a[at] = rng() % 3 == 0 ? oracle::stride::kLargestValue - rng() % 1000
+                    in.a[at] = rng() % 3 == 0 ? suite::stride::kLargestValue - rng() % 1000
                                               : 2 + static_cast<long long>(rng() % 3);
                 }
                 check_all(in, t, "n " + std::to_string(n) + " t " + std::to_string(t));
@@ -363,12 +363,12 @@ TEST(Stride, SmallRowAnswersUnderMemoryCap) {
     RunOptions capped;
     capped.memory_cap = std::size_t{1} << 30;
     const Instance in{2, {2, 7, 1, 8, 2, 8}};
-    const std::string input = oracle::stride::format(in);
+    const std::string input = suite::stride::format(in);
     for (const std::string& program : kAll) {
         const long long gap = program == "stride-unitgap" ? 1 : in.t;
         const Outcome r = run(program, input, capped);
         EXPECT_EQ(r.status, 0) << program;
-        EXPECT_EQ(r.out, std::to_string(oracle::stride::best(in, gap)) + "\n") << program;
+        EXPECT_EQ(r.out, std::to_string(suite::stride::best(in, gap)) + "\n") << program;
         EXPECT_EQ(r.err, "") << program;
     }
 }
@@ -382,7 +382,7 @@ TEST(Stride, LongRisingRowUnitGap) {
     Instance in;
     in.t = 7;
     for (long long i = 1; i <= n; ++i) in.a.push_back(i);
-    const Outcome r = run("stride-unitgap", oracle::stride::format(in));
+    const Outcome r = run("stride-unitgap", suite::stride::format(in));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, std::to_string(half * half) + "\n");
     EXPECT_EQ(r.err, "");
@@ -398,7 +398,7 @@ TEST(Stride, DistinctValuesOverManyBlocks) {
             Instance in;
             in.t = t;
             for (long long i = 0; i < n; ++i) {
-                in.a.push_back(1 + static_cast<long long>(rng() % oracle::stride::kLargestValue));
+                in.a.push_back(1 + static_cast<long long>(rng() % suite::stride::kLargestValue));
             }
             check_all(in, t, "n " + std::to_string(n) + " t " + std::to_string(t));
             if (HasFatalFailure()) return;

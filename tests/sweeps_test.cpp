@@ -29,13 +29,13 @@ TEST(Sweeps, SimulatorAgainstBruteForce) {
         const long long n = 1 + rng() % 25;
         const long long lo = round % 2 == 0 ? 1 : -3;
         const long long hi = round % 3 == 0 ? 3 : 100;
-        const oracle::sweeps::Instance in = oracle::sweeps::generate(rng, n, rng() % 20, lo, hi);
-        const auto each = [&](const oracle::sweeps::Query& q) {
-            return oracle::sweeps::simulate(in.a, q);
+        const suite::sweeps::Instance in = suite::sweeps::generate(rng, n, rng() % 20, lo, hi);
+        const auto each = [&](const suite::sweeps::Query& q) {
+            return suite::sweeps::simulate(in.a, q);
         };
-        const Outcome r = run(kSimulate, oracle::sweeps::format(in));
-        ASSERT_EQ(r.status, 0) << oracle::sweeps::format(in);
-        ASSERT_EQ(r.out, oracle::sweeps::answer(in, each)) << oracle::sweeps::format(in);
+        const Outcome r = run(kSimulate, suite::sweeps::format(in));
+        ASSERT_EQ(r.status, 0) << suite::sweeps::format(in);
+        ASSERT_EQ(r.out, suite::sweeps::answer(in, each)) << suite::sweeps::format(in);
     }
 }
 
@@ -43,19 +43,19 @@ TEST(Sweeps, FormulaAgainstClosedForm) {
     std::mt19937_64 rng(7201);
     for (int round = 0; round < 100; ++round) {
         const long long n = 1 + rng() % 25;
-        oracle::sweeps::Instance in = oracle::sweeps::generate(rng, n, rng() % 20, -5, 5);
+        suite::sweeps::Instance in = suite::sweeps::generate(rng, n, rng() % 20, -5, 5);
         // Also starts beyond n + 1 and negative sweep counts, where the formula still answers.
-        for (oracle::sweeps::Query& q : in.queries) {
+        for (suite::sweeps::Query& q : in.queries) {
             if (rng() % 4 == 0) q.l += rng() % 10;
             if (rng() % 4 == 0) q.k = -static_cast<long long>(rng() % 10);
         }
         const long long size = in.a.size();
-        const auto each = [&](const oracle::sweeps::Query& q) {
-            return oracle::sweeps::formula(size, q);
+        const auto each = [&](const suite::sweeps::Query& q) {
+            return suite::sweeps::formula(size, q);
         };
-        const Outcome r = run(kFormula, oracle::sweeps::format(in));
-        ASSERT_EQ(r.status, 0) << oracle::sweeps::format(in);
-        ASSERT_EQ(r.out, oracle::sweeps::answer(in, each)) << oracle::sweeps::format(in);
+        const Outcome r = run(kFormula, suite::sweeps::format(in));
+        ASSERT_EQ(r.status, 0) << suite::sweeps::format(in);
+        ASSERT_EQ(r.out, suite::sweeps::answer(in, each)) << suite::sweeps::format(in);
     }
 }
 
@@ -66,19 +66,19 @@ TEST(Sweeps, ProgramsAgreeExactlyWhenStated) {
     long long agreeing = 0, parting = 0;
     for (int round = 0; round < 200; ++round) {
         const long long n = 1 + rng() % 12;
-        oracle::sweeps::Instance in = oracle::sweeps::generate(rng, n, 1 + rng() % 15, 1, 6);
+        suite::sweeps::Instance in = suite::sweeps::generate(rng, n, 1 + rng() % 15, 1, 6);
         if (round % 4 == 0) std::sort(in.a.rbegin(), in.a.rend());
-        const std::string input = oracle::sweeps::format(in);
+        const std::string input = suite::sweeps::format(in);
         const Outcome simulated = run(kSimulate, input);
         const Outcome formula = run(kFormula, input);
         ASSERT_EQ(simulated.status, 0) << input;
         ASSERT_EQ(formula.status, 0) << input;
         std::istringstream s(simulated.out), f(formula.out);
-        for (const oracle::sweeps::Query& q : in.queries) {
+        for (const suite::sweeps::Query& q : in.queries) {
             long long x = -1, y = -1;
             s >> x;
             f >> y;
-            if (oracle::sweeps::agree(in.a, q)) {
+            if (suite::sweeps::agree(in.a, q)) {
                 ++agreeing;
                 EXPECT_EQ(x, y) << input << "query " << q.l << ' ' << q.k;
             } else {
@@ -95,9 +95,9 @@ TEST(Sweeps, NonIncreasingArraysAgreeEverywhere) {
     std::mt19937_64 rng(7401);
     for (int round = 0; round < 50; ++round) {
         const long long n = 1 + rng() % 15;
-        oracle::sweeps::Instance in = oracle::sweeps::generate(rng, n, 20, 1, 1000);
+        suite::sweeps::Instance in = suite::sweeps::generate(rng, n, 20, 1, 1000);
         std::sort(in.a.rbegin(), in.a.rend());
-        const std::string input = oracle::sweeps::format(in);
+        const std::string input = suite::sweeps::format(in);
         EXPECT_EQ(run(kSimulate, input).out, run(kFormula, input).out) << input;
     }
 }

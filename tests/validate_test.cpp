@@ -234,43 +234,15 @@ const Broken kBroken[] = {
     {"LevelsNegativeEntryCount", "levels", "", "2\n0\n-1\n", "n of case 2 = -1 breaks n >= 0"},
 };
 
-// The programs of every task, the reference first, and each program's bound labels and how it
-// reads the numbers.
-struct Task {
-    std::string name;
-    std::vector<std::string> programs;
-    std::function<std::vector<std::string>(const std::string&)> bounds;
-    std::function<std::string(const std::string&)> reads;
-    std::string input_layout;
-};
-
-template <class Instance>
-std::vector<std::string> names(const std::vector<suite::Row<Instance>>& rows) {
-    std::vector<std::string> result;
-    for (const auto& row : rows) result.push_back(row.name);
-    return result;
+// Every task as the registry gives it, the reference first.
+const std::vector<const suite::Task*>& tasks() {
+    return suite::tasks();
 }
 
-#define SUITE_TASK(task)                                                         \
-    Task {                                                                       \
-        suite::task::kName, names(suite::task::programs()), suite::task::bounds, \
-            suite::task::reads, suite::task::kInputLayout                        \
-    }
-
-const std::vector<Task>& tasks() {
-    static const std::vector<Task> all = {
-        SUITE_TASK(stride),  SUITE_TASK(change),   SUITE_TASK(split),
-        SUITE_TASK(pairing), SUITE_TASK(circle),   SUITE_TASK(records),
-        SUITE_TASK(sweeps),  SUITE_TASK(quotient), SUITE_TASK(levels),
-    };
-    return all;
-}
-
-const Task& task(const std::string& name) {
-    for (const Task& t : tasks()) {
-        if (t.name == name) return t;
-    }
-    throw std::runtime_error("no task " + name);
+const suite::Task& task(const std::string& name) {
+    const suite::Task* t = suite::task(name);
+    if (t == nullptr) throw std::runtime_error("no task " + name);
+    return *t;
 }
 
 // The lines of an output.
@@ -287,8 +259,8 @@ class BrokenBound : public testing::TestWithParam<Broken> {};
 // reader checks is the whole output, for any program.
 TEST_P(BrokenBound, IsNamed) {
     const Broken& b = GetParam();
-    const Task& t = task(b.task);
-    const std::string program = *b.program ? b.program : t.programs.front();
+    const suite::Task& t = task(b.task);
+    const std::string program = *b.program ? b.program : t.programs().front().name;
     const process::Result r = algosuite({"validate", b.task, "--program", program}, b.input);
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_EQ(r.err, "");
@@ -297,10 +269,11 @@ TEST_P(BrokenBound, IsNamed) {
         return;
     }
     const std::vector<std::string> out = lines(r.out);
-    ASSERT_EQ(out.size(), t.programs.size()) << r.out;
-    const auto at = std::find(t.programs.begin(), t.programs.end(), program);
-    ASSERT_NE(at, t.programs.end());
-    EXPECT_EQ(out[at - t.programs.begin()], program + ": " + b.message);
+    ASSERT_EQ(out.size(), t.programs().size()) << r.out;
+    const auto at = std::find_if(t.programs().begin(), t.programs().end(),
+                                 [&](const suite::Program& p) { return p.name == program; });
+    ASSERT_NE(at, t.programs().end());
+    EXPECT_EQ(out[at - t.programs().begin()], program + ": " + b.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenBound, testing::ValuesIn(kBroken),
@@ -311,20 +284,22 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenBound, testing::ValuesIn(kBroken),
 // The bounds that no instance can break before the memory of a machine runs out: the reference's
 // values are at most 1000000228, so their sum leaves 64 bits only past 9 * 10^9 values.
 const std::set<std::pair<std::string, std::string>> kUnreachable = {
-    {"stride-blocks", suite::stride::kSum},
+    {"stride-blocks", suite::stride::kSum.label},
 };
 
 // Every bound label of every program is broken by a row of the table (a reader's row counts for
 // every program of its task), so that no bound goes untested.
 TEST(BrokenBound, TableBreaksEveryLabel) {
-    for (const Task& t : tasks()) {
-        for (const std::string& program : t.programs) {
-            for (const std::string& label : t.bounds(program)) {
+    for (const suite::Task* t : tasks()) {
+        for (const suite::Program& p : t->programs()) {
+            const std::string& program = p.name;
+            for (const std::string& label : p.bounds) {
                 if (kUnreachable.count({program, label})) continue;
                 const bool broken =
                     std::any_of(std::begin(kBroken), std::end(kBroken), [&](const Broken& b) {
                         const std::string message = b.message;
-                        const bool ours = b.task == t.name && (!*b.program || b.program == program);
+                        const bool ours =
+                            b.task == t->name() && (!*b.program || b.program == program);
                         return ours && message.find(" breaks " + label) != std::string::npos;
                     });
                 EXPECT_TRUE(broken) << program << ": no row breaks " << label;
@@ -335,9 +310,10 @@ TEST(BrokenBound, TableBreaksEveryLabel) {
 
 // Every program that reads numbers has a row breaking its read width.
 TEST(BrokenBound, TableBreaksEveryReadWidth) {
-    for (const Task& t : tasks()) {
-        for (const std::string& program : t.programs) {
-            if (t.reads(program) == "nothing") continue;
+    for (const suite::Task* t : tasks()) {
+        for (const suite::Program& p : t->programs()) {
+            const std::string& program = p.name;
+            if (p.reads == "nothing") continue;
             const bool broken =
                 std::any_of(std::begin(kBroken), std::end(kBroken), [&](const Broken& b) {
                     return b.program == program &&
@@ -358,7 +334,7 @@ std::string card(const std::string& task) {
 
 // The labels the statement words differently from its card, with the card's words.
 const std::vector<std::pair<std::string, std::string>> kRestated = {
-    {suite::change::kDivides, "every v[i] a divisor of A"},
+    {suite::change::kDivides.label, "every v[i] a divisor of A"},
 };
 
 // A valid instance of each task and the positions of its counts (from 1): every other number,
@@ -391,7 +367,7 @@ std::vector<std::string> tokens(const std::string& text) {
 
 TEST(BrokenBound, EveryNumberBreaksEveryReadWidth) {
     for (const Valid& v : kValid) {
-        const Task& t = task(v.task);
+        const suite::Task& t = task(v.task);
         ASSERT_EQ(algosuite({"validate", v.task}, v.input).status, 0) << v.task;
         const std::vector<std::string> numbers = tokens(v.input);
         for (size_t k = 1; k <= numbers.size(); ++k) {
@@ -404,10 +380,10 @@ TEST(BrokenBound, EveryNumberBreaksEveryReadWidth) {
                 const process::Result r = algosuite({"validate", v.task}, input);
                 EXPECT_EQ(r.status, 1) << input;
                 const std::vector<std::string> out = lines(r.out);
-                ASSERT_EQ(out.size(), t.programs.size()) << input << r.out;
+                ASSERT_EQ(out.size(), t.programs().size()) << input << r.out;
                 for (size_t p = 0; p < out.size(); ++p) {
-                    const std::string& program = t.programs[p];
-                    if (t.reads(program) == "nothing") {
+                    const std::string& program = t.programs()[p].name;
+                    if (t.programs()[p].reads == "nothing") {
                         EXPECT_EQ(out[p], program + ": within its limits");
                         continue;
                     }
@@ -433,17 +409,18 @@ TEST(BrokenBound, EveryNumberBreaksEveryReadWidth) {
 // Every bound label appears in the task's card, and the card states each program's read width,
 // so that the statement and the cards cannot drift apart.
 TEST(Cards, StateEveryBound) {
-    for (const Task& t : tasks()) {
-        const std::string text = card(t.name);
-        ASSERT_FALSE(text.empty()) << t.name;
-        for (const std::string& program : t.programs) {
-            for (std::string label : t.bounds(program)) {
+    for (const suite::Task* t : tasks()) {
+        const std::string text = card(t->name());
+        ASSERT_FALSE(text.empty()) << t->name();
+        for (const suite::Program& p : t->programs()) {
+            const std::string& program = p.name;
+            for (std::string label : p.bounds) {
                 for (const auto& [ours, theirs] : kRestated) {
                     if (label == ours) label = theirs;
                 }
                 EXPECT_NE(text.find(label), std::string::npos) << program << ": " << label;
             }
-            const std::string reads = t.reads(program);
+            const std::string& reads = p.reads;
             for (const char* bits : {"32", "64"}) {
                 if (reads.find(std::string(bits) + " bits") == std::string::npos) continue;
                 const bool stated = text.find(std::string(bits) + "-bit") != std::string::npos ||
@@ -588,7 +565,7 @@ TEST(Validate, WriteErrorIsReported) {
     options.out = {process::Stream::File, "/dev/full"};
     const process::Result r = process::run(kAlgosuite, "3 3 2\n", options);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "algosuite: cannot write the output: No space left on device\n");
+    EXPECT_EQ(r.err, "algosuite validate: cannot write the report: No space left on device\n");
 }
 
 // A failed read of the instance is reported, not taken for an empty input.
@@ -608,7 +585,7 @@ TEST(Tasks, WriteErrorIsReported) {
     options.out = {process::Stream::File, "/dev/full"};
     const process::Result r = process::run(kAlgosuite, "", options);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "algosuite: cannot write the output: No space left on device\n");
+    EXPECT_EQ(r.err, "algosuite tasks: cannot write the report: No space left on device\n");
 }
 
 // Each generator's instances, in the input text `format` writes, lie within the limits of the
@@ -712,7 +689,7 @@ TEST_P(GeneratedInstances, LieWithinTheReferencesLimits) {
         const std::string text = g.instance(rng);
         ASSERT_EQ(g.reread(text), text);
         const process::Result r = algosuite({"validate", g.task}, text);
-        const std::string& reference = task(g.task).programs.front();
+        const std::string& reference = task(g.task).programs().front().name;
         const std::vector<std::string> out = lines(r.out);
         ASSERT_FALSE(out.empty()) << text;
         if (std::string(g.task) == "levels" && r.status == 1) {
@@ -747,27 +724,28 @@ TEST(Tasks, ListsEveryTask) {
     const std::vector<std::string> out = lines(r.out);
     ASSERT_EQ(out.size(), 2 * tasks().size()) << r.out;
     for (size_t i = 0; i < tasks().size(); ++i) {
-        const Task& t = tasks()[i];
-        EXPECT_EQ(out[2 * i].rfind(t.name + ": ", 0), 0u) << out[2 * i];
+        const suite::Task& t = *tasks()[i];
+        EXPECT_EQ(out[2 * i].rfind(t.name() + ": ", 0), 0u) << out[2 * i];
         std::string programs = "  programs:";
-        for (size_t p = 0; p < t.programs.size(); ++p) {
-            programs += (p ? ", " : " ") + t.programs[p];
+        for (size_t p = 0; p < t.programs().size(); ++p) {
+            programs += (p ? ", " : " ") + t.programs()[p].name;
         }
         EXPECT_EQ(out[2 * i + 1], programs);
     }
 }
 
 TEST(Tasks, ShowsOneTaskInFull) {
-    for (const Task& t : tasks()) {
-        const process::Result r = algosuite({"tasks", t.name});
+    for (const suite::Task* t : tasks()) {
+        const process::Result r = algosuite({"tasks", t->name()});
         EXPECT_EQ(r.status, 0) << r.err;
-        for (const std::string& line : lines(t.input_layout)) {
-            EXPECT_NE(r.out.find("\n  " + line + "\n"), std::string::npos) << t.name << line;
+        for (const std::string& line : lines(t->input_layout())) {
+            EXPECT_NE(r.out.find("\n  " + line + "\n"), std::string::npos) << t->name() << line;
         }
-        for (const std::string& program : t.programs) {
+        for (const suite::Program& p : t->programs()) {
+            const std::string& program = p.name;
             EXPECT_NE(r.out.find("\n  " + program + " ("), std::string::npos) << program;
-            EXPECT_NE(r.out.find("    reads:  " + t.reads(program) + "\n"), std::string::npos);
-            for (const std::string& label : t.bounds(program)) {
+            EXPECT_NE(r.out.find("    reads:  " + p.reads + "\n"), std::string::npos);
+            for (const std::string& label : p.bounds) {
                 EXPECT_NE(r.out.find(label), std::string::npos) << program << ": " << label;
             }
         }

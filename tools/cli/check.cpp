@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/checkers.h"
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "cli/reference.h"
+#include "suite/task.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ const char* const kUsage =
     "reference program's; pairing, circle and quotient accept every answer the task allows.\n"
     "  --bin DIR   folder holding the reference programs (default: the folder of algosuite)\n"
     "Prints one line of verdict. Exit status: 0 accepted, 1 wrong answer, 2 malformed output\n"
-    "(wrong words, missing or extra lines or tokens), 3 when the check cannot be made (a usage\n"
-    "error, an unreadable file, an INPUT that is not a valid instance of the task).\n";
+    "(wrong words, missing or extra lines or tokens) or a usage error, 3 when the check cannot\n"
+    "be made (an unreadable file, an INPUT that is not a valid instance of the task).\n";
 
-constexpr int kCannotCheck = 3;
+constexpr int kCannotCheck = static_cast<int>(suite::Verdict::Unchecked);
 
 // The whole file at `path` (- for standard input); false with errno set when it cannot be read.
 bool slurp(const std::string& path, std::string& text) {
@@ -50,60 +51,57 @@ int say(const std::string& line, int status) {
     std::cout << line << "\n";
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << "algosuite: cannot write the verdict: " << std::strerror(errno) << "\n";
+        std::cerr << "algosuite check: cannot write the verdict: " << std::strerror(errno) << "\n";
         return kCannotCheck;
     }
     return status;
 }
 
-}  // namespace
-
-int run_check(const std::vector<std::string>& args) {
+int check(const std::vector<std::string>& args) {
     std::vector<std::string> files;
     cli::Reference reference;
     reference.bin = cli::self_folder();
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "--bin" || arg.rfind("--bin=", 0) == 0) {
-            if (arg == "--bin" && i + 1 >= args.size()) {
-                std::cerr << "algosuite check: --bin needs a value\n" << kUsage;
-                return kCannotCheck;
-            }
-            reference.bin = arg == "--bin" ? args[++i] : arg.substr(6);
+    for (cli::Arguments a(args); a.next();) {
+        const std::string& arg = a.name();
+        if (arg == "--bin") {
+            reference.bin = a.value();
         } else if (arg.size() > 1 && arg[0] == '-') {
-            std::cerr << "algosuite check: unknown option " << arg << "\n" << kUsage;
-            return kCannotCheck;
+            throw cli::UsageError{"unknown option " + arg};
         } else {
             files.push_back(arg);
         }
     }
-    if (files.size() != 3) {
-        std::cerr << "algosuite check: needs TASK, INPUT and OUTPUT\n" << kUsage;
-        return kCannotCheck;
-    }
+    if (files.size() != 3) throw cli::UsageError{"needs TASK, INPUT and OUTPUT"};
     if (files[1] == "-" && files[2] == "-") {
-        std::cerr << "algosuite check: only one of INPUT and OUTPUT can be standard input\n";
-        return kCannotCheck;
+        throw cli::UsageError{"only one of INPUT and OUTPUT can be standard input"};
     }
+    const suite::Task* task = suite::task(files[0]);
+    if (!task) throw cli::UsageError{"unknown task " + files[0]};
     std::string input, output;
     for (int k = 1; k <= 2; ++k) {
         if (!slurp(files[k], k == 1 ? input : output)) {
             return say("cannot read " + files[k] + ": " + std::strerror(errno), kCannotCheck);
         }
     }
-    try {
-        cli::Judgement why;
-        const auto checker = cli::prepare(files[0], input, reference, why);
-        if (!checker) return say(why.message, kCannotCheck);
-        const cli::Judgement j = checker->judge(output);
-        return say(j.message, static_cast<int>(j.verdict));
-    } catch (const std::bad_alloc&) {
-        return say("not enough memory for this check", kCannotCheck);
-    } catch (const std::exception& e) {  // the process runner's pipe, fork or poll failed
-        return say(std::string("cannot run the reference: ") + e.what(), kCannotCheck);
+    std::string error;
+    const auto instance = task->read(input, error);
+    if (!instance) return say(cli::invalid(error), kCannotCheck);
+    // Within the limits of the reference, the first row.
+    const std::string broken = instance->violation(0);
+    if (!broken.empty()) return say(cli::invalid(broken), kCannotCheck);
+    suite::Judgement why;
+    const auto answer = cli::reference_answer(*task, *instance, reference, why);
+    if (!answer) return say(why.message, kCannotCheck);
+    const suite::Judgement j = instance->check(output, *answer);
+    return say(j.message, static_cast<int>(j.verdict));
+}
+
+}  // namespace
+
+int run_check(const std::vector<std::string>& args) {
+    if (cli::wants_help(args)) {
+        std::cout << kUsage;
+        return 0;
     }
+    return cli::command("check", kUsage, kCannotCheck, [&] { return check(args); });
 }

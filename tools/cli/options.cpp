@@ -1,16 +1,59 @@
-// Reading the subcommands' numeric options and finding the command's own folder.
+// The subcommands' command-line frame and the run options they share.
 #include "cli/options.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <new>
 #include <stdexcept>
-#include <vector>
+
+#include "process.h"
 
 namespace cli {
+
+namespace {
+
+// The ranges of the numeric options: a size below 2 cannot show how the programs that answer
+// differently on purpose differ, and the upper ends keep a run within memory and time.
+constexpr long long kMostInstances = 1000000;
+constexpr long long kLeastSize = 2, kMostSize = 100000;
+constexpr long long kMostJobs = 256;
+constexpr long long kMostTimeout = 3600;
+constexpr long long kMostExhaustive = 99;
+
+int bounded(const std::string& option, const std::string& text, long long lo, long long hi) {
+    return static_cast<int>(number(option, text, static_cast<unsigned long long>(lo),
+                                   static_cast<unsigned long long>(hi)));
+}
+
+}  // namespace
+
+bool Arguments::next() {
+    if (++at_ >= args_.size()) return false;
+    name_ = args_[at_];
+    value_.clear();
+    const size_t eq = name_.find('=');
+    has_value_ = name_.rfind("--", 0) == 0 && eq != std::string::npos;
+    if (has_value_) {
+        value_ = name_.substr(eq + 1);
+        name_ = name_.substr(0, eq);
+    }
+    return true;
+}
+
+std::string Arguments::value() {
+    if (has_value_) return value_;
+    if (at_ + 1 >= args_.size()) throw UsageError{name_ + " needs a value"};
+    return args_[++at_];
+}
+
+bool Arguments::number_follows() const {
+    return !has_value_ && at_ + 1 < args_.size() && !args_[at_ + 1].empty() &&
+           args_[at_ + 1].find_first_not_of("0123456789") == std::string::npos;
+}
 
 std::optional<unsigned long long> whole_number(const std::string& text, unsigned long long lo,
                                                unsigned long long hi) {
@@ -32,32 +75,114 @@ std::string range_error(const std::string& option, unsigned long long lo, unsign
            std::to_string(hi);
 }
 
+unsigned long long number(const std::string& option, const std::string& text, unsigned long long lo,
+                          unsigned long long hi) {
+    const std::optional<unsigned long long> value = whole_number(text, lo, hi);
+    if (!value) throw UsageError{range_error(option, lo, hi)};
+    return *value;
+}
+
 std::string self_folder() {
     std::vector<char> path(4096);
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
     if (length <= 0) return ".";
-    const std::string full(path.data(), length);
+    const std::string full(path.data(), static_cast<size_t>(length));
     return full.substr(0, full.rfind('/'));
 }
 
-int guarded(const std::string& prefix, const std::string& writer,
+RunOptions run_defaults() {
+    RunOptions o;
+    o.jobs = static_cast<int>(std::min<unsigned>(process::cores(), kMostJobs));
+    o.bin = self_folder();
+    return o;
+}
+
+bool take_run_option(Arguments& a, RunOptions& o) {
+    const std::string& name = a.name();
+    if (name == "--instances") {
+        o.instances = bounded(name, a.value(), 1, kMostInstances);
+    } else if (name == "--size") {
+        o.size = bounded(name, a.value(), kLeastSize, kMostSize);
+    } else if (name == "--seed") {
+        o.seed = number(name, a.value(), 0, ~0ULL);
+    } else if (name == "--jobs") {
+        o.jobs = bounded(name, a.value(), 1, kMostJobs);
+    } else if (name == "--timeout") {
+        o.timeout = bounded(name, a.value(), 1, kMostTimeout);
+    } else if (name == "--exhaustive") {
+        o.exhaustive = true;
+        if (a.has_value() || a.number_follows()) {
+            o.exhaustive_size = bounded(name, a.value(), 1, kMostExhaustive);
+        }
+    } else if (name == "--bin") {
+        o.bin = a.value();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string run_options_help() {
+    std::string text =
+        "  --instances N    random instances per task, 1 to " + std::to_string(kMostInstances) +
+        " (default 200)\n"
+        "  --size N         largest instance size, in elements, " +
+        std::to_string(kLeastSize) + " to " + std::to_string(kMostSize) +
+        " (default 30)\n"
+        "  --seed S         seed of the instances, 0 to 18446744073709551615 (default 1); the "
+        "same\n"
+        "                   seed gives compare and stress the same instances\n"
+        "  --timeout S      seconds of processor time before a run is killed, 1 to " +
+        std::to_string(kMostTimeout) +
+        " (default 10)\n"
+        "  --jobs N         programs run at once, 1 to " +
+        std::to_string(kMostJobs) +
+        " (default: the processors this\n"
+        "                   process may use)\n"
+        "  --bin DIR        folder holding the task's programs (default: the folder of algosuite)\n"
+        "  --exhaustive [N] every instance up to size N, 1 to " +
+        std::to_string(kMostExhaustive) +
+        ", in size order, in place of\n"
+        "                   random ones (default N: each task's own, below); at most " +
+        std::to_string(static_cast<long long>(suite::kMostExhaustive)) + ":\n";
+    for (const suite::Task* t : suite::tasks()) {
+        text += "                     " + t->name() + ": " + t->exhaustive().text + "; default " +
+                std::to_string(t->exhaustive().default_size) + "\n";
+    }
+    return text;
+}
+
+int exhaustive_size(const RunOptions& o, const suite::Task& task) {
+    return o.exhaustive_size > 0 ? o.exhaustive_size : task.exhaustive().default_size;
+}
+
+int command(const std::string& name, const std::string& usage, int failed,
             const std::function<int()>& body) {
-    int status = 1;
+    const std::string prefix = "algosuite " + name;
+    int status = failed;
     try {
         status = body();
+    } catch (const UsageError& e) {
+        std::cerr << prefix << ": " << e.message << "\n" << usage;
+        return 2;
     } catch (const std::bad_alloc&) {
         std::cerr << prefix << ": not enough memory for this run\n";
-        return 1;
+        return failed;
     } catch (const std::exception& e) {
         std::cerr << prefix << ": " << e.what() << "\n";
-        return 1;
+        return failed;
     }
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << writer << ": cannot write the report: " << std::strerror(errno) << "\n";
-        return 1;
+        std::cerr << prefix << ": cannot write the report: " << std::strerror(errno) << "\n";
+        return failed;
     }
     return status;
+}
+
+bool wants_help(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--help") != args.end() ||
+           std::find(args.begin(), args.end(), "-h") != args.end();
 }
 
 }  // namespace cli

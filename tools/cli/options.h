@@ -1,12 +1,41 @@
-// What the subcommands share in reading their command lines: whole numbers within a checked
-// range, and the folder of the running command, where the suite's programs are installed.
+// The command-line frame of algosuite's subcommands: one reader of arguments, whole numbers
+// within a checked range, the run options that compare and stress share (with their help
+// written once), the folder of the running command, and the frame that turns a usage error, a
+// lack of memory and an unwritable report into one line on standard error and the subcommand's
+// status.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "suite/task.h"
 
 namespace cli {
+
+// A usage error of a command line: "algosuite SUB: MESSAGE", then the usage, status 2.
+struct UsageError {
+    std::string message;
+};
+
+// A command line walked one argument at a time: "--name=value" is split into the name and its
+// value; value() takes that value or the next argument.
+class Arguments {
+  public:
+    explicit Arguments(const std::vector<std::string>& args) : args_(args) {}
+    bool next();  // moves to the next argument, false past the last
+    const std::string& name() const { return name_; }
+    bool has_value() const { return has_value_; }
+    std::string value();
+    bool number_follows() const;  // the next argument is a whole number given apart
+
+  private:
+    const std::vector<std::string>& args_;
+    size_t at_ = static_cast<size_t>(-1);
+    std::string name_, value_;
+    bool has_value_ = false;
+};
 
 // The whole number `text` within lo .. hi; nothing for anything else, a sign, a fraction or a
 // number beyond 64 bits included.
@@ -16,13 +45,49 @@ std::optional<unsigned long long> whole_number(const std::string& text, unsigned
 // The usage error of an option outside its range: "--size needs a whole number from 2 to 100000".
 std::string range_error(const std::string& option, unsigned long long lo, unsigned long long hi);
 
+// The value of `option` as a whole number within lo .. hi, else a UsageError.
+unsigned long long number(const std::string& option, const std::string& text, unsigned long long lo,
+                          unsigned long long hi);
+
 // The folder of the running executable (/proc/self/exe), "." when it cannot be read.
 std::string self_folder();
 
-// Runs a subcommand's body and returns its status, turning what the safety rule asks of every
-// tool into one line on standard error and status 1: a lack of memory, a failure of the process
-// runner (pipe, fork, poll), and a report that could not be written to standard output.
-// `prefix` starts the lines of the first two, `writer` that of the last.
-int guarded(const std::string& prefix, const std::string& writer, const std::function<int()>& body);
+// The options of a run of programs on a task's instances, shared by compare and stress.
+struct RunOptions {
+    int instances = 200;
+    int size = 30;
+    unsigned long long seed = 1;
+    int jobs = 1;
+    double timeout = 10;
+    // Every instance up to a size in place of random ones; a size of 0 takes each task's default.
+    bool exhaustive = false;
+    int exhaustive_size = 0;
+    std::string bin;
+};
+
+// The run options with the defaults of this machine: as many jobs as this process may use
+// processors (at most the option's upper end), the programs beside the running command.
+RunOptions run_defaults();
+
+// Reads the argument at hand when it is one of the run options, each range-checked:
+// --instances, --size, --seed, --jobs, --timeout, --exhaustive [N] and --bin; false when it is
+// none of them.
+bool take_run_option(Arguments& a, RunOptions& o);
+
+// The help of the run options, a line or more each, with every task's exhaustive instances.
+std::string run_options_help();
+
+// The size of an exhaustive run of the task: the one asked for, or the task's default.
+int exhaustive_size(const RunOptions& o, const suite::Task& task);
+
+// A subcommand's frame: runs `body` and returns its status. A UsageError prints
+// "algosuite NAME: MESSAGE" and the usage on standard error, status 2; a lack of memory or a
+// failure of the process runner (pipe, fork, poll) one line and `failed`; a report that could not
+// be written to standard output one line and `failed`.
+int command(const std::string& name, const std::string& usage, int failed,
+            const std::function<int()>& body);
+
+// Whether the arguments ask for the usage (--help or -h anywhere).
+bool wants_help(const std::vector<std::string>& args);
 
 }  // namespace cli

@@ -13,77 +13,66 @@
 #include <string>
 #include <vector>
 
-#include "cli/checkers.h"
 #include "cli/commands.h"
 #include "cli/options.h"
-#include "compare/exhaustive.h"
-#include "compare/options.h"
+#include "cli/reference.h"
 #include "compare/run.h"
 #include "compare/shrink.h"
-#include "compare/task.h"
 #include "process.h"
+#include "suite/task.h"
 
 namespace {
 
 constexpr double kReferenceSeconds = 60;  // the reference's own time limit for the checker
 constexpr size_t kShownCharacters = 300;  // of an answer in the report
 
-const char* const kUsageText =
-    "usage: algosuite stress TASK PROGRAM... [options]\n"
-    "Runs each PROGRAM (a path) on seeded instances of TASK within the limits of its reference,\n"
-    "judges every output as algosuite check does, and shows the first failure of each program\n"
-    "shrunk to the smallest instance on which it still fails, with the expected answer, the\n"
-    "program's output and a command that reproduces it. Time-outs, signals and non-zero exit\n"
-    "statuses are failures of their own; a time-out is shown where it happened, unshrunk.\n"
-    "  --instances N    random instances, 1 to 1000000 (default 200)\n"
-    "  --size N         largest instance size, in elements, 2 to 100000 (default 30)\n"
-    "  --seed S         seed of the instances, 0 to 18446744073709551615 (default 1); the same\n"
-    "                   seed gives the same instances as algosuite compare\n"
-    "  --timeout S      seconds before a run of PROGRAM is killed, 1 to 3600 (default 10)\n"
-    "  --within P       only instances within the limits of the task's program P (default: the\n"
-    "                   reference)\n"
-    "  --exhaustive [N] every instance up to size N, 1 to 99, in size order, in place of\n"
-    "                   random ones (default N: the task's own, below); at most 10000000:\n"
-    "%EXHAUSTIVE%"
-    "  --jobs N         programs run at once, 1 to 256 (default: the number of processors)\n"
-    "  --bin DIR        folder holding the task's programs (default: the folder of algosuite)\n"
-    "Progress goes to standard error. Exit status: 0 when every program passes, 1 when one\n"
-    "fails or the run cannot be made, 2 on a usage error.\n";
-
 std::string usage_text() {
-    std::string text = kUsageText;
-    text.replace(text.find("%EXHAUSTIVE%"), 12, compare::exhaustive::usage_lines());
-    return text;
+    return "usage: algosuite stress TASK PROGRAM... [options]\n"
+           "Runs each PROGRAM (a path) on seeded instances of TASK within the limits of its "
+           "reference,\n"
+           "judges every output as algosuite check does, and shows the first failure of each "
+           "program\n"
+           "shrunk to the smallest instance on which it still fails, with the expected answer, "
+           "the\n"
+           "program's output and a command that reproduces it. Time-outs, signals and non-zero "
+           "exit\n"
+           "statuses are failures of their own; a time-out is shown where it happened, "
+           "unshrunk.\n"
+           "  --within P       only instances within the limits of the task's program P "
+           "(default: the\n"
+           "                   reference)\n" +
+           cli::run_options_help() +
+           "Progress goes to standard error. Exit status: 0 when every program passes, 1 when "
+           "one\n"
+           "fails or the run cannot be made, 2 on a usage error.\n";
 }
 
-using compare::UsageError;
-
-struct Options {
-    compare::Options run;  // instances, size, seed, jobs, timeout, exhaustive, bin
+struct StressOptions {
+    cli::RunOptions run;
     std::string task;
     std::vector<std::string> programs;
     std::string within;
 };
 
-Options parse(const std::vector<std::string>& args) {
-    Options o;
-    o.run = compare::run_defaults();
+StressOptions parse(const std::vector<std::string>& args) {
+    StressOptions o;
+    o.run = cli::run_defaults();
     std::vector<std::string> words;
-    for (compare::Arguments a(args); a.next();) {
+    for (cli::Arguments a(args); a.next();) {
         const std::string& arg = a.name();
-        if (compare::take_run_option(a, o.run)) continue;
+        if (cli::take_run_option(a, o.run)) continue;
         if (arg == "--within") {
             o.within = a.value();
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError{"unknown option " + arg};
+            throw cli::UsageError{"unknown option " + arg};
         } else {
             words.push_back(arg);
         }
     }
-    if (words.empty()) throw UsageError{"name a task and at least one program"};
+    if (words.empty()) throw cli::UsageError{"name a task and at least one program"};
     o.task = words[0];
     o.programs.assign(words.begin() + 1, words.end());
-    if (o.programs.empty()) throw UsageError{"name at least one program to stress"};
+    if (o.programs.empty()) throw cli::UsageError{"name at least one program to stress"};
     return o;
 }
 
@@ -96,11 +85,13 @@ struct Run {
     std::string output;
 };
 
-Run judged(const std::string& program, const std::string& input, double seconds,
-           const cli::Checker& checker) {
+// One program's run on an instance, judged by the task's checker against `reference` (the
+// reference's answer where the task has one).
+Run judged(const std::string& program, const suite::Case& c, const std::string& reference,
+           double seconds) {
     process::Options options;
     options.seconds = seconds;
-    const process::Result r = process::run(program, input, options);
+    const process::Result r = process::run(program, c.input(), options);
     Run run{Kind::Passed, "accepted", r.out};
     if (!r.started) return {Kind::CannotStart, "cannot start " + program, ""};
     if (r.timed_out) {
@@ -113,8 +104,8 @@ Run judged(const std::string& program, const std::string& input, double seconds,
         run.kind = Kind::Exit;
         run.verdict = "exit status " + std::to_string(r.status);
     } else {
-        const cli::Judgement j = checker.judge(r.out);
-        if (j.verdict != cli::Verdict::Accepted) run.kind = Kind::Rejected;
+        const suite::Judgement j = c.check(r.out, reference);
+        if (j.verdict != suite::Verdict::Accepted) run.kind = Kind::Rejected;
         run.verdict = j.message;
     }
     return run;
@@ -167,72 +158,69 @@ struct Failure {
     int steps = 0;
 };
 
-int stress(const Options& o) {
-    const std::vector<std::unique_ptr<compare::Task>> all = compare::tasks();
-    const auto found =
-        std::find_if(all.begin(), all.end(), [&](const auto& t) { return t->name() == o.task; });
-    if (found == all.end()) throw UsageError{"unknown task " + o.task};
-    const compare::Task& task = **found;
-    const std::vector<suite::Program> rows = task.programs();
+// Everything one run of stress works on: the task, the row whose limits the instances keep to,
+// the instances, and per program how it ended on each and its shrunk failure.
+struct Stress {
+    const StressOptions& o;
+    const suite::Task& task;
+    size_t within = 0;
+    cli::Reference reference;
+    std::vector<std::unique_ptr<suite::Case>> cases;
+    std::vector<std::vector<Kind>> kinds;  // per program, per instance
+    std::vector<Failure> failures;         // per program
+
+    // Within the limits of the program: its row's predicate and every bound of its limits.
+    bool inside(const suite::Case& c) const {
+        return c.runs(within) && c.violation(within).empty();
+    }
+};
+
+// The task, the row of --within and the programs, each checked before any instance runs.
+size_t resolve(const StressOptions& o, const suite::Task& task) {
+    const std::vector<suite::Program>& rows = task.programs();
     size_t within = 0;
     if (!o.within.empty()) {
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [&](const suite::Program& p) { return p.name == o.within; });
-        if (row == rows.end()) throw UsageError{o.within + " is not a program of " + o.task};
+        if (row == rows.end()) throw cli::UsageError{o.within + " is not a program of " + o.task};
         within = static_cast<size_t>(row - rows.begin());
     }
     for (const std::string& p : o.programs) {
         if (access(p.c_str(), X_OK) != 0) {
-            throw UsageError{"cannot run " + p + ": " + std::strerror(errno)};
+            throw cli::UsageError{"cannot run " + p + ": " + std::strerror(errno)};
         }
     }
     if (o.run.exhaustive) {
-        const compare::exhaustive::Definition* d = compare::exhaustive::definition(task.name());
-        const int size = compare::exhaustive_size(o.run, task);
-        if (d && d->count(size) > compare::exhaustive::kMostInstances) {
-            throw UsageError{"--exhaustive " + std::to_string(size) + " gives more than 10000000 " +
-                             "instances of " + d->task};
+        const int size = cli::exhaustive_size(o.run, task);
+        if (task.exhaustive().count(size) > suite::kMostExhaustive) {
+            throw cli::UsageError{"--exhaustive " + std::to_string(size) + " gives more than " +
+                                  std::to_string(static_cast<long long>(suite::kMostExhaustive)) +
+                                  " instances of " + task.name()};
         }
     }
-    const cli::Reference reference{o.run.bin, kReferenceSeconds};
-    const std::string reference_path = o.run.bin + "/" + rows[0].name;
-    if (o.task != "pairing" && o.task != "circle" && o.task != "quotient" &&
-        access(reference_path.c_str(), X_OK) != 0) {
-        std::cerr << "algosuite stress: the reference " << reference_path << " is not there\n";
-        return 1;
-    }
+    return within;
+}
 
-    std::vector<std::unique_ptr<compare::Case>> cases;
-    // Within the limits of the program: its row's predicate and every bound of its limits.
-    const auto inside = [&](const compare::Case& c) {
-        return c.runs(within) && cli::outside(task.name(), c.input(), rows[within].name).empty();
-    };
-    for (auto& c : compare::instances(o.run, task)) {
-        if (inside(*c)) cases.push_back(std::move(c));
-    }
-    const int count = static_cast<int>(cases.size());
-    compare::Progress progress;
-    const std::string label = "stress: " + task.name();
+// Runs every program on every instance; false, with the reason on standard error, when an
+// instance cannot be checked.
+bool run_all(Stress& s, compare::Progress& progress, const std::string& label) {
+    const int count = static_cast<int>(s.cases.size());
     progress.show(label + ": running " + std::to_string(count) + " instances", true);
-
-    // kinds[p][i]: how program p ended on instance i.
-    const size_t programs = o.programs.size();
-    std::vector<std::vector<Kind>> kinds(programs, std::vector<Kind>(count, Kind::Passed));
+    s.kinds.assign(s.o.programs.size(), std::vector<Kind>(count, Kind::Passed));
     std::atomic<int> unchecked{-1};
     std::string unchecked_why;
     compare::parallel(
-        count, o.run.jobs,
+        count, s.o.run.jobs,
         [&](int i) {
-            cli::Judgement why;
-            const auto checker = cli::prepare(task.name(), cases[i]->input(), reference, why);
-            if (!checker) {
+            suite::Judgement why;
+            const auto answer = cli::reference_answer(s.task, *s.cases[i], s.reference, why);
+            if (!answer) {
                 int none = -1;
                 if (unchecked.compare_exchange_strong(none, i)) unchecked_why = why.message;
                 return;
             }
-            for (size_t p = 0; p < programs; ++p) {
-                kinds[p][i] =
-                    judged(o.programs[p], cases[i]->input(), o.run.timeout, *checker).kind;
+            for (size_t p = 0; p < s.o.programs.size(); ++p) {
+                s.kinds[p][i] = judged(s.o.programs[p], *s.cases[i], *answer, s.o.run.timeout).kind;
             }
         },
         [&](int done) {
@@ -240,84 +228,86 @@ int stress(const Options& o) {
                 label + ": " + std::to_string(done) + "/" + std::to_string(count) + " instances",
                 false);
         });
-    if (unchecked >= 0) {
-        progress.clear();
-        std::cerr << "algosuite stress: instance " << unchecked
-                  << " cannot be checked: " << unchecked_why << "\n";
-        return 1;
-    }
-
-    std::vector<Failure> failures(programs);
-    for (size_t p = 0; p < programs; ++p) {
-        Failure& f = failures[p];
-        const auto bad = std::find_if(kinds[p].begin(), kinds[p].end(),
-                                      [](Kind k) { return k != Kind::Passed; });
-        if (bad == kinds[p].end()) continue;
-        f.first = static_cast<int>(bad - kinds[p].begin());
-        f.kind = *bad;
-        // Whether the program still fails in the same way on an instance within the limits.
-        const compare::Probe probe = [&](const compare::Case& c, std::vector<std::string>& seen) {
-            if (!inside(c)) return false;
-            cli::Judgement why;
-            const auto checker = cli::prepare(task.name(), c.input(), reference, why);
-            if (!checker) return false;
-            const Run r = judged(o.programs[p], c.input(), o.run.timeout, *checker);
-            seen = {r.output, checker->expected(), r.verdict};
-            return r.kind == f.kind;
-        };
-        const compare::Case& start = *cases[f.first];
-        std::vector<std::string> seen;
-        if (!probe(start, seen)) {
-            // A failure that does not come back (a timing-dependent run): show it as it was.
-            f.input = start.input();
-            f.verdict = "(did not repeat)";
-            continue;
-        }
-        compare::Shrunk s;
-        if (f.kind == Kind::TimedOut || o.run.exhaustive) {
-            // Exhaustive instances come in size order, so the first failure is the smallest;
-            // a time-out would cost a time limit per candidate.
-            s.at = &start;
-            s.seen = seen;
-        } else {
-            progress.show(label + ": shrinking the failure of " + o.programs[p], true);
-            s = compare::shrink_failure(progress, o.run.jobs,
-                                        label + ": shrinking the failure of " + o.programs[p],
-                                        start, seen, probe);
-        }
-        f.input = s.at->input();
-        f.output = s.seen[0];
-        f.expected = s.seen[1];
-        f.verdict = s.seen[2];
-        f.steps = s.steps;
-    }
+    if (unchecked < 0) return true;
     progress.clear();
+    std::cerr << "algosuite stress: instance " << unchecked
+              << " cannot be checked: " << unchecked_why << "\n";
+    return false;
+}
 
+// The first failure of program p, shrunk where that is cheap to repeat.
+Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
+                      const std::string& label) {
+    Failure f;
+    const std::vector<Kind>& kinds = s.kinds[p];
+    const auto bad =
+        std::find_if(kinds.begin(), kinds.end(), [](Kind k) { return k != Kind::Passed; });
+    if (bad == kinds.end()) return f;
+    f.first = static_cast<int>(bad - kinds.begin());
+    f.kind = *bad;
+    // Whether the program still fails in the same way on an instance within the limits.
+    const compare::Probe probe = [&](const suite::Case& c, compare::Seen& seen) {
+        if (!s.inside(c)) return false;
+        suite::Judgement why;
+        const auto answer = cli::reference_answer(s.task, c, s.reference, why);
+        if (!answer) return false;
+        const Run r = judged(s.o.programs[p], c, *answer, s.o.run.timeout);
+        seen = {r.output, c.expected(*answer), r.verdict};
+        return r.kind == f.kind;
+    };
+    const suite::Case& start = *s.cases[f.first];
+    compare::Seen seen;
+    if (!probe(start, seen)) {
+        // A failure that does not come back (a timing-dependent run): show it as it was.
+        f.input = start.input();
+        f.verdict = "(did not repeat)";
+        return f;
+    }
+    compare::Shrunk shrunk;
+    if (f.kind == Kind::TimedOut || s.o.run.exhaustive) {
+        // Exhaustive instances come in size order, so the first failure is the smallest; a
+        // time-out would cost a time limit per candidate.
+        shrunk.at = &start;
+        shrunk.seen = seen;
+    } else {
+        const std::string what = label + ": shrinking the failure of " + s.o.programs[p];
+        progress.show(what, true);
+        shrunk = compare::shrink_failure(progress, s.o.run.jobs, what, start, seen, probe);
+    }
+    f.input = shrunk.at->input();
+    f.output = shrunk.seen.output;
+    f.expected = shrunk.seen.expected;
+    f.verdict = shrunk.seen.verdict;
+    f.steps = shrunk.steps;
+    return f;
+}
+
+std::string report(const Stress& s) {
+    const int count = static_cast<int>(s.cases.size());
     std::ostringstream out;
-    out << task.name() << ": " << count << " instance" << (count == 1 ? "" : "s");
-    if (o.run.exhaustive) {
-        const int size = compare::exhaustive_size(o.run, task);
-        out << ", every instance up to size " << size;
-        if (const auto* d = compare::exhaustive::definition(task.name())) {
-            out << " (N = " << size << ": " << d->text << ")";
-        }
-    } else if (task.name() == "quotient") {
+    out << s.task.name() << ": " << count << " instance" << (count == 1 ? "" : "s");
+    if (s.o.run.exhaustive) {
+        const int size = cli::exhaustive_size(s.o.run, s.task);
+        out << ", every instance up to size " << size << " (N = " << size << ": "
+            << s.task.exhaustive().text << ")";
+    } else if (s.task.fixed()) {
         out << " (its fixed cases)";
     } else {
-        out << ", size up to " << o.run.size << ", seed " << o.run.seed;
+        out << ", size up to " << s.o.run.size << ", seed " << s.o.run.seed;
     }
-    out << ", within the limits of " << rows[within].name << "\n";
+    out << ", within the limits of " << s.task.programs()[s.within].name << "\n";
     std::vector<std::string> failed;
-    for (size_t p = 0; p < programs; ++p) {
-        const Failure& f = failures[p];
+    for (size_t p = 0; p < s.o.programs.size(); ++p) {
+        const Failure& f = s.failures[p];
+        const std::string& program = s.o.programs[p];
         if (f.first < 0) {
-            out << o.programs[p] << ": passed on all " << count << " instances\n";
+            out << program << ": passed on all " << count << " instances\n";
             continue;
         }
-        failed.push_back(o.programs[p]);
-        const int fails = static_cast<int>(std::count_if(kinds[p].begin(), kinds[p].end(),
+        failed.push_back(program);
+        const int fails = static_cast<int>(std::count_if(s.kinds[p].begin(), s.kinds[p].end(),
                                                          [](Kind k) { return k != Kind::Passed; }));
-        out << o.programs[p] << ": fails on " << fails << " of " << count
+        out << program << ": fails on " << fails << " of " << count
             << " instances; the first is instance " << f.first;
         if (f.steps > 0) {
             out << ", shrunk in " << f.steps << " step" << (f.steps == 1 ? "" : "s") << " to";
@@ -327,7 +317,7 @@ int stress(const Options& o) {
         out << "  expected:  " << flat(f.expected) << "\n";
         out << "  output:    " << flat(f.output) << "\n";
         out << "  verdict:   " << f.verdict << "\n";
-        out << "  reproduce: " << reproduce(o.programs[p], f.input) << "\n";
+        out << "  reproduce: " << reproduce(program, f.input) << "\n";
     }
     if (failed.empty()) {
         out << "Every program passed.\n";
@@ -336,24 +326,41 @@ int stress(const Options& o) {
         for (size_t k = 0; k < failed.size(); ++k) out << (k ? ", " : "") << failed[k];
         out << ".\n";
     }
-    std::cout << out.str();
-    return failed.empty() ? 0 : 1;
+    return out.str();
+}
+
+int stress(const StressOptions& o) {
+    const suite::Task* task = suite::task(o.task);
+    if (!task) throw cli::UsageError{"unknown task " + o.task};
+    Stress s{o, *task, resolve(o, *task), {o.run.bin, kReferenceSeconds}, {}, {}, {}};
+    const std::string reference_path = o.run.bin + "/" + task->programs()[0].name;
+    if (task->exact() && access(reference_path.c_str(), X_OK) != 0) {
+        std::cerr << "algosuite stress: the reference " << reference_path << " is not there\n";
+        return 1;
+    }
+    for (auto& c : compare::instances(o.run, *task)) {
+        if (s.inside(*c)) s.cases.push_back(std::move(c));
+    }
+    compare::Progress progress;
+    const std::string label = "algosuite stress: " + task->name();
+    if (!run_all(s, progress, label)) return 1;
+    for (size_t p = 0; p < o.programs.size(); ++p) {
+        s.failures.push_back(first_failure(s, p, progress, label));
+    }
+    progress.clear();
+    std::cout << report(s);
+    const bool passed = std::all_of(s.failures.begin(), s.failures.end(),
+                                    [](const Failure& f) { return f.first < 0; });
+    return passed ? 0 : 1;
 }
 
 }  // namespace
 
 int run_stress(const std::vector<std::string>& args) {
-    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
-        std::find(args.begin(), args.end(), "-h") != args.end()) {
-        std::cout << usage_text();
+    const std::string usage = usage_text();
+    if (cli::wants_help(args)) {
+        std::cout << usage;
         return 0;
     }
-    return cli::guarded("algosuite stress", "algosuite", [&]() {
-        try {
-            return stress(parse(args));
-        } catch (const UsageError& e) {
-            std::cerr << "algosuite stress: " << e.message << "\n" << usage_text();
-            return 2;
-        }
-    });
+    return cli::command("stress", usage, 1, [&] { return stress(parse(args)); });
 }

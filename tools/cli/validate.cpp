@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "suite/registry.h"
+#include "cli/options.h"
+#include "suite/task.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ constexpr const char* kUsage =
     "program of the task. Status 0 when the instance lies within the limits of the task's\n"
     "reference (or of program P), 1 when it does not or cannot be read, 2 for a usage error.\n"
     "`algosuite tasks TASK` lists each program's bounds.\n";
-
-int usage_error(const std::string& message) {
-    std::cerr << "algosuite validate: " << message << "\n" << kUsage;
-    return 2;
-}
 
 // Reads the whole of standard input by the system's reads, so that a failed read (a directory,
 // an I/O error) is told apart from the end of the input.
@@ -40,37 +36,35 @@ bool read_all(std::string& text) {
     }
 }
 
-}  // namespace
-
-int run_validate(const std::vector<std::string>& args) {
-    std::string task, program;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            std::cout << kUsage;
-            return std::cout.flush() ? 0 : 1;
-        }
-        if (args[i] == "--program") {
-            if (i + 1 == args.size()) return usage_error("--program needs a program name");
-            if (!program.empty()) return usage_error("--program given twice");
-            program = args[++i];
-        } else if (args[i].rfind("-", 0) == 0) {
-            return usage_error("unknown option " + args[i]);
-        } else if (task.empty()) {
-            task = args[i];
+int validate(const std::vector<std::string>& args) {
+    std::string name, program;
+    for (cli::Arguments a(args); a.next();) {
+        const std::string& arg = a.name();
+        if (arg == "--program") {
+            if (!program.empty()) throw cli::UsageError{"--program given twice"};
+            program = a.value();
+            if (program.empty()) throw cli::UsageError{"--program needs a program name"};
+        } else if (arg.rfind("-", 0) == 0) {
+            throw cli::UsageError{"unknown option " + arg};
+        } else if (name.empty()) {
+            name = arg;
         } else {
-            return usage_error("unexpected argument " + args[i]);
+            throw cli::UsageError{"unexpected argument " + arg};
         }
     }
-    if (task.empty()) return usage_error("no task given");
-    const suite::Statement* statement = suite::statement(task);
-    if (!statement) return usage_error("unknown task " + task);
-    size_t judged = statement->programs.size();
-    for (size_t p = 0; p < statement->programs.size(); ++p) {
-        if (statement->programs[p].name == program) judged = p;
-    }
-    if (program.empty()) judged = 0;  // the reference comes first
-    if (judged == statement->programs.size()) {
-        return usage_error("unknown program " + program + " of task " + task);
+    if (name.empty()) throw cli::UsageError{"no task given"};
+    const suite::Task* task = suite::task(name);
+    if (!task) throw cli::UsageError{"unknown task " + name};
+    const std::vector<suite::Program>& programs = task->programs();
+    size_t judged = 0;  // the reference comes first
+    if (!program.empty()) {
+        judged = programs.size();
+        for (size_t p = 0; p < programs.size(); ++p) {
+            if (programs[p].name == program) judged = p;
+        }
+        if (judged == programs.size()) {
+            throw cli::UsageError{"unknown program " + program + " of task " + name};
+        }
     }
 
     std::string text;
@@ -80,20 +74,27 @@ int run_validate(const std::vector<std::string>& args) {
         return 1;
     }
     std::string error;
-    std::vector<std::string> verdicts;
-    const bool read = statement->validate(text, error, verdicts);
-    if (!read) {
+    const auto instance = task->read(text, error);
+    bool within = false;
+    if (!instance) {
         std::cout << error << "\n";
     } else {
-        for (size_t p = 0; p < verdicts.size(); ++p) {
-            const std::string& verdict = verdicts[p];
-            std::cout << statement->programs[p].name << ": "
+        for (size_t p = 0; p < programs.size(); ++p) {
+            const std::string verdict = instance->violation(p);
+            if (p == judged) within = verdict.empty();
+            std::cout << programs[p].name << ": "
                       << (verdict.empty() ? "within its limits" : verdict) << "\n";
         }
     }
-    if (!std::cout.flush()) {
-        std::cerr << "algosuite: cannot write the output: " << std::strerror(errno) << "\n";
-        return 1;
+    return within ? 0 : 1;
+}
+
+}  // namespace
+
+int run_validate(const std::vector<std::string>& args) {
+    if (cli::wants_help(args)) {
+        std::cout << kUsage;
+        return 0;
     }
-    return read && verdicts[judged].empty() ? 0 : 1;
+    return cli::command("validate", kUsage, 1, [&] { return validate(args); });
 }

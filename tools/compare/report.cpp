@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <sstream>
 
-#include "compare/exhaustive.h"
-
 namespace compare {
 
 namespace {
@@ -53,7 +51,8 @@ std::string largest(const std::vector<double>& v) {
 
 }  // namespace
 
-std::string relation_text(const Task& task, const suite::Program& p, const std::string& reference) {
+std::string relation_text(const suite::Task& task, const suite::Program& p,
+                          const std::string& reference) {
     switch (p.relation) {
         case suite::Relation::Reference:
             return "reference, " + task.checked_by();
@@ -65,7 +64,7 @@ std::string relation_text(const Task& task, const suite::Program& p, const std::
     return "";
 }
 
-Report report(const Options& o, const Task& task, const Outcome& outcome) {
+Report report(const cli::RunOptions& o, const suite::Task& task, const Outcome& outcome) {
     const std::vector<suite::Program>& programs = outcome.programs;
     const std::string reference = programs[0].name;
     const int count = static_cast<int>(outcome.cases.size());
@@ -74,15 +73,13 @@ Report report(const Options& o, const Task& task, const Outcome& outcome) {
     std::ostringstream head;
     head << count << " instance" << (count == 1 ? "" : "s");
     if (o.exhaustive) {
-        const int size = exhaustive_size(o, task);
-        head << ": every instance up to size " << size;
-        if (const exhaustive::Definition* d = exhaustive::definition(task.name())) {
-            head << " (N = " << size << ": " << d->text << ")";
-        }
-    } else if (count == task.count(o.instances) && count == o.instances) {
-        head << ", size up to " << o.size << ", seed " << o.seed;
-    } else {
+        const int size = cli::exhaustive_size(o, task);
+        head << ": every instance up to size " << size << " (N = " << size << ": "
+             << task.exhaustive().text << ")";
+    } else if (task.fixed()) {
         head << " (its fixed cases)";
+    } else {
+        head << ", size up to " << o.size << ", seed " << o.seed;
     }
     r.head = head.str();
     for (size_t p = 0; p < programs.size(); ++p) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "compare/options.h"
+#include "cli/options.h"
 #include "compare/run.h"
-#include "compare/task.h"
+#include "suite/task.h"
 
 namespace compare {
 
@@ -28,9 +28,10 @@ struct Report {
 };
 
 // What the report says a program is to the reference.
-std::string relation_text(const Task& task, const suite::Program& p, const std::string& reference);
+std::string relation_text(const suite::Task& task, const suite::Program& p,
+                          const std::string& reference);
 
-Report report(const Options& o, const Task& task, const Outcome& outcome);
+Report report(const cli::RunOptions& o, const suite::Task& task, const Outcome& outcome);
 
 std::string text(const Report& r);
 std::string markdown(const Report& r);

@@ -9,7 +9,6 @@
 #include <mutex>
 #include <thread>
 
-#include "compare/exhaustive.h"
 #include "process.h"
 
 namespace compare {
@@ -75,36 +74,32 @@ void Progress::clear() {
     if (terminal_) std::cerr << "\r\033[K" << std::flush;
 }
 
-int exhaustive_size(const Options& o, const Task& task) {
-    if (o.exhaustive_size > 0) return o.exhaustive_size;
-    const exhaustive::Definition* d = exhaustive::definition(task.name());
-    return d ? d->default_size : 1;
-}
-
-std::vector<std::unique_ptr<Case>> instances(const Options& o, const Task& task) {
-    if (o.exhaustive) return task.every(exhaustive_size(o, task));
+std::vector<std::unique_ptr<suite::Case>> instances(const cli::RunOptions& o,
+                                                    const suite::Task& task) {
+    if (o.exhaustive) return task.every(cli::exhaustive_size(o, task));
     const int count = task.count(o.instances);
     // Each task draws from its own stream, fixed by the seed and the task's name.
     unsigned stream = 2166136261u;
     for (char c : task.name()) stream = (stream ^ static_cast<unsigned char>(c)) * 16777619u;
     std::seed_seq seq{static_cast<unsigned>(o.seed), static_cast<unsigned>(o.seed >> 32), stream};
     std::mt19937_64 rng(seq);
-    std::vector<std::unique_ptr<Case>> cases;
+    std::vector<std::unique_ptr<suite::Case>> cases;
     for (int i = 0; i < count; ++i) cases.push_back(task.draw(rng, i, o.size));
     return cases;
 }
 
-Outcome run(const Options& o, const Runner& runner, Progress& progress, const Task& task) {
+Outcome run(const cli::RunOptions& o, const Runner& runner, Progress& progress,
+            const suite::Task& task) {
     Outcome out;
     out.programs = task.programs();
     const std::vector<suite::Program>& programs = out.programs;
-    std::vector<std::unique_ptr<Case>>& cases = out.cases;
+    std::vector<std::unique_ptr<suite::Case>>& cases = out.cases;
     cases = instances(o, task);
     const int count = static_cast<int>(cases.size());
 
     std::vector<std::vector<std::optional<Result>>> results(
         count, std::vector<std::optional<Result>>(programs.size()));
-    std::vector<Judgement> judgements(count);
+    std::vector<suite::Agreement> judgements(count);
     const std::string label = "compare: " + task.name();
     progress.show(label + ": running " + std::to_string(count) + " instances", true);
     parallel(
@@ -115,7 +110,7 @@ Outcome run(const Options& o, const Runner& runner, Progress& progress, const Ta
                     results[i][p] = runner.execute(programs[p].name, cases[i]->input());
                 }
             }
-            judgements[i] = cases[i]->judge(results[i][0]->answer);
+            judgements[i] = cases[i]->oracle(results[i][0]->answer);
         },
         [&](int done) {
             progress.show(
@@ -132,8 +127,8 @@ Outcome run(const Options& o, const Runner& runner, Progress& progress, const Ta
             t.seconds.push_back(results[i][p]->seconds);
             bool differs = false;
             if (p == 0) {
-                if (judgements[i].check == Check::Skipped) continue;
-                differs = judgements[i].check == Check::Differs;
+                if (judgements[i].oracle == suite::Oracle::Skipped) continue;
+                differs = judgements[i].oracle == suite::Oracle::Differs;
             } else {
                 differs = results[i][p]->answer != results[i][0]->answer;
             }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "compare/options.h"
-#include "compare/task.h"
+#include "cli/options.h"
+#include "suite/task.h"
 
 namespace compare {
 
@@ -63,21 +63,20 @@ class Progress {
 // A task's instances and every program's tally over them.
 struct Outcome {
     std::vector<suite::Program> programs;  // the reference first
-    std::vector<std::unique_ptr<Case>> cases;
+    std::vector<std::unique_ptr<suite::Case>> cases;
     std::vector<Tally> tallies;  // one per program
 };
 
-// The size of an exhaustive run of the task: the one asked for, or the task's default.
-int exhaustive_size(const Options& o, const Task& task);
-
 // The instances of a run: every one up to the exhaustive size, or the task's count of instances
 // drawn from its own stream of the seed.
-std::vector<std::unique_ptr<Case>> instances(const Options& o, const Task& task);
+std::vector<std::unique_ptr<suite::Case>> instances(const cli::RunOptions& o,
+                                                    const suite::Task& task);
 
 // Draws the task's instances from its own stream of the seed, runs every program on those in its
 // range and tallies the answers: the reference's against its check, every other program's
 // against the reference's.
-Outcome run(const Options& o, const Runner& runner, Progress& progress, const Task& task);
+Outcome run(const cli::RunOptions& o, const Runner& runner, Progress& progress,
+            const suite::Task& task);
 
 // Whether the program shows its stated relation; the reason when it does not.
 std::optional<std::string> failure(const suite::Program& p, const Tally& t,

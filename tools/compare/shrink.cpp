@@ -28,14 +28,14 @@ std::pair<size_t, long double> measure(const std::string& input) {
 
 // Whether the instance still shows program p's difference; fills in both answers if so.
 bool still_differs(const Runner& runner, const std::vector<suite::Program>& programs, size_t p,
-                   const Case& c, std::string& mine, std::string& theirs) {
+                   const suite::Case& c, std::string& mine, std::string& theirs) {
     if (!c.runs(p)) return false;
     const std::string reference = runner.execute(programs[0].name, c.input()).answer;
     if (p == 0) {
-        const Judgement j = c.judge(reference);
+        const suite::Agreement j = c.oracle(reference);
         mine = reference;
         theirs = j.expected;
-        return j.check == Check::Differs;
+        return j.oracle == suite::Oracle::Differs;
     }
     mine = runner.execute(programs[p].name, c.input()).answer;
     theirs = reference;
@@ -46,8 +46,8 @@ bool still_differs(const Runner& runner, const std::vector<suite::Program>& prog
 
 // Candidates are tried in parallel batches, and the first one of a batch in order wins, so the
 // result does not depend on the timing of the runs.
-Shrunk shrink_failure(Progress& progress, int jobs, const std::string& label, const Case& start,
-                      std::vector<std::string> seen, const Probe& probe) {
+Shrunk shrink_failure(Progress& progress, int jobs, const std::string& label,
+                      const suite::Case& start, Seen seen, const Probe& probe) {
     Shrunk s;
     s.at = &start;
     s.seen = std::move(seen);
@@ -58,52 +58,61 @@ Shrunk shrink_failure(Progress& progress, int jobs, const std::string& label, co
         progress.show(label + ": " + std::to_string(s.steps) + " steps, " +
                           std::to_string(kShrinkBudget - budget) + " candidates tried",
                       false);
-        std::vector<std::unique_ptr<Case>> candidates;
         const auto size = measure(s.at->input());
-        for (auto& c : s.at->smaller()) {
-            if (measure(c->input()) < size) candidates.push_back(std::move(c));
-        }
-        for (size_t from = 0; from < candidates.size() && !moved && budget > 0;) {
-            const size_t batch = std::min<size_t>(
-                {candidates.size() - from, static_cast<size_t>(jobs), static_cast<size_t>(budget)});
-            std::vector<char> hit(batch, 0);
-            std::vector<std::vector<std::string>> found(batch);
-            parallel(static_cast<int>(batch), jobs,
-                     [&](int k) { hit[k] = probe(*candidates[from + k], found[k]); });
-            budget -= static_cast<int>(batch);
-            for (size_t k = 0; k < batch; ++k) {
+        std::vector<std::unique_ptr<suite::Case>> batch;
+        // The winner replaces s.owned only once the candidates of s.at are no longer made.
+        std::unique_ptr<suite::Case> winner;
+        Seen winner_seen;
+        const auto try_batch = [&] {
+            std::vector<char> hit(batch.size(), 0);
+            std::vector<Seen> found(batch.size());
+            parallel(static_cast<int>(batch.size()), jobs,
+                     [&](int k) { hit[k] = probe(*batch[k], found[k]); });
+            budget -= static_cast<int>(batch.size());
+            for (size_t k = 0; k < batch.size() && !winner; ++k) {
                 if (!hit[k]) continue;
-                s.owned = std::move(candidates[from + k]);
-                s.at = s.owned.get();
-                s.seen = std::move(found[k]);
-                ++s.steps;
-                moved = true;
-                break;
+                winner = std::move(batch[k]);
+                winner_seen = std::move(found[k]);
             }
-            from += batch;
+            batch.clear();
+        };
+        s.at->smaller([&](std::unique_ptr<suite::Case> c) {
+            if (!(measure(c->input()) < size)) return true;
+            batch.push_back(std::move(c));
+            if (batch.size() < static_cast<size_t>(std::min(jobs, budget))) return true;
+            try_batch();
+            return !winner && budget > 0;
+        });
+        if (!winner && !batch.empty() && budget > 0) try_batch();
+        if (winner) {
+            s.owned = std::move(winner);
+            s.at = s.owned.get();
+            s.seen = std::move(winner_seen);
+            ++s.steps;
+            moved = true;
         }
     }
     return s;
 }
 
 void shrink(const Runner& runner, Progress& progress, int jobs,
-            const std::vector<suite::Program>& programs, size_t p, const Case& start, Tally& t) {
+            const std::vector<suite::Program>& programs, size_t p, const suite::Case& start,
+            Tally& t) {
     if (!still_differs(runner, programs, p, start, t.mine, t.theirs)) {
         // A difference that does not come back (a timing-dependent run): show it as it was.
         t.input = start.input();
         t.mine = "(did not repeat)";
         return;
     }
-    const Probe probe = [&](const Case& c, std::vector<std::string>& seen) {
-        seen.assign(2, "");
-        return still_differs(runner, programs, p, c, seen[0], seen[1]);
+    const Probe probe = [&](const suite::Case& c, Seen& seen) {
+        return still_differs(runner, programs, p, c, seen.output, seen.expected);
     };
-    Shrunk s =
-        shrink_failure(progress, jobs, "compare: shrinking the difference of " + programs[p].name,
-                       start, {t.mine, t.theirs}, probe);
+    Shrunk s = shrink_failure(progress, jobs,
+                              "algosuite compare: shrinking the difference of " + programs[p].name,
+                              start, {t.mine, t.theirs, ""}, probe);
     t.input = s.at->input();
-    t.mine = s.seen[0];
-    t.theirs = s.seen[1];
+    t.mine = s.seen.output;
+    t.theirs = s.seen.expected;
     t.steps = s.steps;
 }
 

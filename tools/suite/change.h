@@ -1,17 +1,20 @@
-// Change counting instances: a seeded generator and a brute-force oracle written from the task's
-// definition, and the task's program rows; its input and output layouts, the strict reader of the
-// input and the named bounds of each program's limits; the task's statement for the tests and the
-// algosuite command.
+// Change counting: a seeded generator and a brute-force oracle written from the task's
+// definition, and the task's descriptor: its layouts, the strict reader of the input, the program
+// rows with the named bounds of their limits, the checker, and the instances the tools draw,
+// enumerate and shrink.
 #pragma once
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "suite/instances.h"
 #include "suite/limits.h"
-#include "suite/row.h"
+#include "suite/shrink.h"
+#include "suite/task.h"
 
 namespace suite::change {
 
@@ -23,12 +26,6 @@ struct Instance {
     std::vector<long long> amounts;
     Beyond beyond = {};  // the first number too wide for its field, if any
 };
-
-constexpr const char* kSummary =
-    "the number of ways to pay each amount with coin values usable any number of times, mod "
-    "1000000007";
-constexpr const char* kInputLayout = "A n q\nv_1 v_2 ... v_n\nm_1 m_2 ... m_q\n";
-constexpr const char* kOutputLayout = "W(m_1)\n...\nW(m_q)\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -96,7 +93,6 @@ inline Instance generate(std::mt19937_64& rng, int most_values, int largest_sum,
     return in;
 }
 
-constexpr const char* kName = "change";
 constexpr size_t kMatrixValues = 10;          // most values of change-matrix
 constexpr long long kTableAmount = 50000000;  // largest amount of change-table
 
@@ -105,20 +101,6 @@ inline long long largest_amount(const Instance& in) {
     long long top = 0;
     for (long long m : in.amounts) top = std::max(top, m);
     return top;
-}
-
-inline const std::vector<Row<Instance>>& programs() {
-    static const std::vector<Row<Instance>> rows = {
-        {"change-binomial", Relation::Reference, "", nullptr,
-         "O(n * A * n * A / v) to build Q (v the smallest value), O(n * n) per amount", "change"},
-        {"change-matrix", Relation::Agrees, "n <= " + std::to_string(kMatrixValues),
-         [](const Instance& in) { return in.values.size() <= kMatrixValues; },
-         "O(2^n * n + k^3 * log m) per amount", "change"},
-        {"change-table", Relation::Agrees, "amounts <= " + std::to_string(kTableAmount),
-         [](const Instance& in) { return largest_amount(in) <= kTableAmount; }, "O(n * L)",
-         "change"},
-    };
-    return rows;
 }
 
 // The strict reader of the input layout. Every program reads n and q as 32 bits.
@@ -133,87 +115,197 @@ inline Reading<Instance> read(const std::string& text) {
     return finished(r, s, ok);
 }
 
-constexpr const char* kMultiple = "1 <= A";
-constexpr const char* kValues = "1 <= n <= 1000000007";
-constexpr const char* kTableLength = "A * n + 1 <= 2147483647";
-constexpr const char* kAmountCount = "q >= 0";
-constexpr const char* kValuePositive = "1 <= v[i]";
-constexpr const char* kDivides = "v[i] divides A";
-constexpr const char* kAmount64 = "0 <= m[j] <= 9223372036854775807";
-constexpr const char* kMatrixCount = "1 <= n <= 10";
-constexpr const char* kMatrixSum = "k = v[1] + ... + v[n] <= 2147483647";
-constexpr const char* kTableCount = "n >= 0";
-constexpr const char* kValue32 = "1 <= v[i] <= 2147483647";
-constexpr const char* kTableAmountBound = "0 <= m[j] <= 50000000";
+// What the bounds call the numbers and the quantities formed from them.
+constexpr const char* kTableSize = "A * n + 1";
+constexpr const char* kValue = "v[i]";
+constexpr const char* kValueSum = "v[1] + ... + v[i]";
+constexpr const char* kAmount = "m[j]";
 
-// Every program reads A, n, q and the values as 32 bits and the amounts as 64 bits.
-inline int read_bits(const std::string&) {
-    return 32;
-}
-
-// The labels of the program's bounds (beside its read widths), in input order.
-inline std::vector<std::string> bounds(const std::string& program) {
-    if (program == "change-binomial") {
-        return {kMultiple,      kValues,  kTableLength, kAmountCount,
-                kValuePositive, kDivides, kAmount64};
+// The numbers in input order: A, n and the length of the binomial program's table, q, each value
+// followed by the sum of the values so far, and the amounts (read as 64 bits).
+inline bool walk(const Instance& in, const Visit& visit) {
+    const Wide A = in.A, n = static_cast<Wide>(in.values.size());
+    if (!visit({{"A"}, "A", A}) || !visit({{"n"}, "n", n}) ||
+        !visit({{kTableSize}, kTableSize, A * n + 1, true}) ||
+        !visit({{"q"}, "q", static_cast<Wide>(in.amounts.size())})) {
+        return false;
     }
-    if (program == "change-matrix") return {kMatrixCount, kValuePositive, kMatrixSum};
-    return {kTableCount, kValue32, kTableAmountBound};
-}
-
-// How the program reads the numbers, for the task listing.
-inline std::string reads(const std::string&) {
-    return "A, n, q and the values as 32 bits, the amounts as 64 bits";
-}
-
-inline std::string violation(const Instance& in, const std::string& program) {
-    const std::vector<std::string> labels = bounds(program);
-    const auto has = [&](const char* label) {
-        return std::find(labels.begin(), labels.end(), label) != labels.end();
-    };
-    const bool positive = has(kValuePositive), divides = has(kDivides), summed = has(kMatrixSum),
-               value32 = has(kValue32), amount64 = has(kAmount64),
-               table_amount = has(kTableAmountBound);
-    Walk w(in.beyond, program, 32);
-    if (!w.read(in.A, {"A"}, "A") || (has(kMultiple) && !w.holds(w.value() >= 1, kMultiple))) {
-        return w.message();
-    }
-    const Wide A = w.value();
-    if (!w.read(static_cast<long long>(in.values.size()), {"n"}, "n")) return w.message();
-    const Wide n = w.value();
-    if ((has(kValues) && !w.holds(n >= 1 && n <= kMod, kValues)) ||
-        (has(kTableLength) &&
-         !w.holds(A * n + 1 <= kInt32Max, "A * n + 1", A * n + 1, kTableLength)) ||
-        (has(kMatrixCount) &&
-         !w.holds(n >= 1 && n <= static_cast<Wide>(kMatrixValues), kMatrixCount))) {
-        return w.message();
-    }
-    if (!w.read(static_cast<long long>(in.amounts.size()), {"q"}, "q")) return w.message();
     Wide sum = 0;
     for (size_t i = 0; i < in.values.size(); ++i) {
-        if (!w.read(in.values[i], {"v", i + 1}, "v[i]")) return w.message();
-        const Wide v = w.value();
-        sum += v;
-        // A positive v is checked before A % v is formed.
-        const bool broken =
-            (positive && !w.holds(v >= 1, kValuePositive)) ||
-            (divides && A % v != 0 &&
-             !w.holds(false, std::string(kDivides) + " = " + to_text(A))) ||
-            (summed && sum > kInt32Max &&
-             !w.holds(false, "v[1] + ... + v[" + std::to_string(i + 1) + "]", sum, kMatrixSum)) ||
-            (value32 && !w.holds(v >= 1, kValue32));
-        if (broken) return w.message();
+        sum += in.values[i];
+        if (!visit({{"v", i + 1}, kValue, in.values[i]}) ||
+            !visit({{"v[1] + ... + v", i + 1}, kValueSum, sum, true})) {
+            return false;
+        }
     }
-    w.set_bits(64);
     for (size_t j = 0; j < in.amounts.size(); ++j) {
-        if (!w.read(in.amounts[j], {"m", j + 1}, "m[j]")) return w.message();
-        const Wide m = w.value();
-        const bool broken =
-            (amount64 && !w.holds(m >= 0, kAmount64)) ||
-            (table_amount && !w.holds(m >= 0 && m <= kTableAmount, kTableAmountBound));
-        if (broken) return w.message();
+        if (!visit({{"m", j + 1}, kAmount, in.amounts[j], false, true})) return false;
     }
-    return "";
+    return true;
 }
+
+using ChangeBound = Bound<Instance>;
+inline const ChangeBound kMultiple = {"A", "1 <= A",
+                                      [](Wide A, const Instance&) { return A >= 1; }};
+inline const ChangeBound kValues = {"n", "1 <= n <= " + std::to_string(kMod),
+                                    [](Wide n, const Instance&) { return n >= 1 && n <= kMod; }};
+inline const ChangeBound kTableLength = {
+    kTableSize, "A * n + 1 <= " + to_text(kInt32Max),
+    [](Wide length, const Instance&) { return length <= kInt32Max; }};
+inline const ChangeBound kAmountCount = {"q", "q >= 0",
+                                         [](Wide q, const Instance&) { return q >= 0; }};
+inline const ChangeBound kValuePositive = {kValue, "1 <= v[i]",
+                                           [](Wide v, const Instance&) { return v >= 1; }};
+// A value below 1 breaks the bound before it; it is never a divisor here.
+inline const ChangeBound kDivides = {
+    kValue, "v[i] divides A", [](Wide v, const Instance& in) { return v < 1 || in.A % v == 0; },
+    [](const Instance& in) { return " = " + std::to_string(in.A); }};
+inline const ChangeBound kAmount64 = {kAmount, "0 <= m[j] <= " + to_text(kInt64Max),
+                                      [](Wide m, const Instance&) { return m >= 0; }};
+inline const ChangeBound kMatrixCount = {
+    "n", "1 <= n <= " + std::to_string(kMatrixValues),
+    [](Wide n, const Instance&) { return n >= 1 && n <= static_cast<Wide>(kMatrixValues); }};
+inline const ChangeBound kMatrixSum = {kValueSum, "k = v[1] + ... + v[n] <= " + to_text(kInt32Max),
+                                       [](Wide sum, const Instance&) { return sum <= kInt32Max; }};
+inline const ChangeBound kTableCount = {"n", "n >= 0",
+                                        [](Wide n, const Instance&) { return n >= 0; }};
+inline const ChangeBound kValue32 = {kValue, "1 <= v[i] <= " + to_text(kInt32Max),
+                                     [](Wide v, const Instance&) { return v >= 1; }};
+inline const ChangeBound kTableAmountBound = {
+    kAmount, "0 <= m[j] <= " + std::to_string(kTableAmount),
+    [](Wide m, const Instance&) { return m >= 0 && m <= kTableAmount; }};
+
+// The smallest prime factor of v >= 1 (v itself for 1 and primes).
+inline int smallest_factor(int v) {
+    for (int d = 2; d * d <= v; ++d) {
+        if (v % d == 0) return d;
+    }
+    return v;
+}
+
+struct Descriptor : Defaults {
+    using Instance = change::Instance;
+    static constexpr const char* kName = "change";
+    static constexpr const char* kSummary =
+        "the number of ways to pay each amount with coin values usable any number of times, mod "
+        "1000000007";
+    static constexpr const char* kInputLayout = "A n q\nv_1 v_2 ... v_n\nm_1 m_2 ... m_q\n";
+    static constexpr const char* kOutputLayout = "W(m_1)\n...\nW(m_q)\n";
+    static constexpr const char* kCheckedBy = "checked by brute force";
+    static constexpr const char* kAmounts =
+        "A, n, q and the values as 32 bits, the amounts as 64 bits";
+    static constexpr bool kExact = true;
+    static constexpr long long kBruteForceAmount = 300;  // largest amount for the brute force
+    static constexpr long long kHuge = 1000000000000000000;
+
+    static const std::vector<Row<Instance>>& rows() {
+        static const std::vector<Row<Instance>> all = {
+            {"change-binomial",
+             Relation::Reference,
+             "",
+             nullptr,
+             "O(n * A * n * A / v) to build Q (v the smallest value), O(n * n) per amount",
+             Width::Amounts64,
+             false,
+             {kMultiple, kValues, kTableLength, kAmountCount, kValuePositive, kDivides, kAmount64}},
+            {"change-matrix",
+             Relation::Agrees,
+             "n <= " + std::to_string(kMatrixValues),
+             [](const Instance& in) { return in.values.size() <= kMatrixValues; },
+             "O(2^n * n + k^3 * log m) per amount",
+             Width::Amounts64,
+             false,
+             {kMatrixCount, kValuePositive, kMatrixSum}},
+            {"change-table",
+             Relation::Agrees,
+             "amounts <= " + std::to_string(kTableAmount),
+             [](const Instance& in) { return largest_amount(in) <= kTableAmount; },
+             "O(n * L)",
+             Width::Amounts64,
+             false,
+             {kTableCount, kValue32, kTableAmountBound}},
+        };
+        return all;
+    }
+    static std::string format(const Instance& in) { return change::format(in); }
+    static Reading<Instance> read(const std::string& text) { return change::read(text); }
+    static bool walk(const Instance& in, const Visit& visit) { return change::walk(in, visit); }
+    static Agreement oracle(const Instance& in, const std::string& answer) {
+        if (largest_amount(in) > kBruteForceAmount) return {};
+        return agreement(answers(in), answer, words());
+    }
+    // Half the instances hold at most 10 values, so that change-matrix runs on them; the sum of
+    // the values, the order of its recurrence, stays small. Amounts are small enough for the
+    // brute force, for change-table, or up to 10^18.
+    static Instance draw(std::mt19937_64& rng, int, int size) {
+        const int most_values = rng() % 2 ? static_cast<int>(kMatrixValues) : std::max(1, size);
+        const long long largest = pick(rng, {30LL, kBruteForceAmount, 1000000LL, kHuge});
+        return generate(rng, most_values, std::max(40, most_values), largest,
+                        std::max(1, size / 3));
+    }
+    template <class Take>
+    static void smaller(const Instance& in, Take&& take) {
+        const auto with_amounts = [&](std::vector<long long> m) {
+            return take({in.A, in.values, std::move(m)});
+        };
+        const auto with_values = [&](std::vector<int> v) {
+            return take({in.A, std::move(v), in.amounts});
+        };
+        int common = 1;
+        for (int v : in.values) common = std::lcm(common, v);
+        // A divisor of a value divides A too; 1 first, then the largest proper one.
+        const auto with_divisors = [&] {
+            for (size_t i = 0; i < in.values.size(); ++i) {
+                const int v = in.values[i];
+                for (int d : {1, v / smallest_factor(v)}) {
+                    if (d >= v) continue;
+                    Instance s = in;
+                    s.values[i] = d;
+                    if (!take(std::move(s))) return false;
+                }
+            }
+            return true;
+        };
+        without_runs(in.amounts, with_amounts) && without_runs(in.values, with_values) &&
+            (common >= in.A || take({common, in.values, in.amounts})) && with_divisors() &&
+            with_one_lowered(in.amounts, 0LL, with_amounts);
+    }
+    static int divisors(int a) {
+        int count = 0;
+        for (int d = 1; d <= a; ++d) count += a % d == 0 ? 1 : 0;
+        return count;
+    }
+    static const Exhaustive& exhaustive() {
+        static const Exhaustive e = {"A in 1..N, 1 <= n <= N values dividing A, one amount in 0..N",
+                                     6, [](int N) {
+                                         long double total = 0;
+                                         for (int n = 1; n <= N; ++n) {
+                                             for (int A = 1; A <= N; ++A)
+                                                 total += power(divisors(A), n) * (N + 1);
+                                         }
+                                         return total;
+                                     }};
+        return e;
+    }
+    static std::vector<Instance> every(int size) {
+        std::vector<Instance> result;
+        for (int n = 1; n <= size; ++n) {
+            for (int A = 1; A <= size; ++A) {
+                std::vector<long long> ds;
+                for (int d = 1; d <= A; ++d) {
+                    if (A % d == 0) ds.push_back(d);
+                }
+                sequences(n, 0, static_cast<long long>(ds.size()) - 1,
+                          [&](const std::vector<long long>& chosen) {
+                              std::vector<int> values;
+                              for (long long k : chosen) values.push_back(static_cast<int>(ds[k]));
+                              for (long long m = 0; m <= size; ++m)
+                                  result.push_back({A, values, {m}});
+                          });
+            }
+        }
+        return result;
+    }
+};
 
 }  // namespace suite::change

@@ -1,7 +1,6 @@
-// Circular arrangement instances: a seeded generator and an oracle written from the task's
-// definition, and the task's program rows; its input and output layouts, the strict reader of the
-// input and the named bounds of each program's limits; the task's statement for the tests and the
-// algosuite command.
+// Circular arrangement: a seeded generator and the builder's conditions, and the task's
+// descriptor: its layouts, the strict reader of the input, the program rows with the named bounds
+// of their limits, the checker, and the instances the tools draw, enumerate and shrink.
 #pragma once
 
 #include <algorithm>
@@ -9,8 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "suite/instances.h"
 #include "suite/limits.h"
-#include "suite/row.h"
+#include "suite/shrink.h"
+#include "suite/task.h"
 
 namespace suite::circle {
 
@@ -18,11 +19,6 @@ struct Instance {
     long long a = 0, b = 0, k = 0;  // read by the programs as 32-bit values
     Beyond beyond = {};             // the first number too wide for its field, if any
 };
-
-constexpr const char* kSummary =
-    "a letters B and b letters G around a circle with exactly k changes of letter, or NO";
-constexpr const char* kInputLayout = "a b k\n";
-constexpr const char* kOutputLayout = "YES\nBBBBGBBBG\n(or the single line NO)\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -43,23 +39,6 @@ inline long long changes(const std::string& s) {
     return total;
 }
 
-// Checks an answer "YES" and its string: a letters "B", b letters "G", nothing else, and exactly
-// k changes read cyclically. Returns what is wrong, or the empty string.
-inline std::string check(const Instance& in, const std::string& output) {
-    std::istringstream s(output);
-    std::string first, word, rest;
-    if (!std::getline(s, first) || first != "YES") return "first line is not YES";
-    if (!std::getline(s, word)) return "no string line";
-    if (std::getline(s, rest) || output.back() != '\n') return "not two ended lines";
-    const long long bs = std::count(word.begin(), word.end(), 'B');
-    const long long gs = std::count(word.begin(), word.end(), 'G');
-    if (bs != in.a || gs != in.b || bs + gs != static_cast<long long>(word.size())) {
-        return "wrong letters: " + word;
-    }
-    if (changes(word) != in.k) return "wrong number of changes: " + word;
-    return "";
-}
-
 // A random instance with counts in -2 .. top and k in -2 .. top + 2, even three times in four,
 // so that every branch of the conditions is met often.
 inline Instance generate(std::mt19937_64& rng, long long top) {
@@ -69,16 +48,6 @@ inline Instance generate(std::mt19937_64& rng, long long top) {
     in.k = static_cast<long long>(rng() % (top + 5)) - 2;
     if (rng() % 4 != 0) in.k &= ~1LL;
     return in;
-}
-
-constexpr const char* kName = "circle";
-
-inline const std::vector<Row<Instance>>& programs() {
-    static const std::vector<Row<Instance>> rows = {
-        {"circle-blocks", Relation::Reference, "", nullptr, "O(a + b)", "32-synced"},
-        {"circle-constant", Relation::Differs, "", nullptr, "O(1)", "none"},
-    };
-    return rows;
 }
 
 // The strict reader of the input layout.
@@ -91,26 +60,93 @@ inline Reading<Instance> read(const std::string& text) {
     return finished(r, s, ok);
 }
 
-// circle-blocks reads its three numbers as 32 bits; circle-constant reads nothing.
-inline int read_bits(const std::string& program) {
-    return program == "circle-constant" ? 0 : 32;
+// The numbers in input order: a, b, k.
+inline bool walk(const Instance& in, const Visit& visit) {
+    return visit({{"a"}, "a", in.a}) && visit({{"b"}, "b", in.b}) && visit({{"k"}, "k", in.k});
 }
 
-// No bound beside the read width.
-inline std::vector<std::string> bounds(const std::string&) {
-    return {};
-}
+// The checker: "NO" exactly where the reference builds none; else a letters B and b letters G
+// with k changes around the circle.
+Judgement check(const Instance& in, const std::string& output);
 
-inline std::string violation(const Instance& in, const std::string& program) {
-    Walk w(in.beyond, program, read_bits(program));
-    const bool broken =
-        !w.read(in.a, {"a"}, "a") || !w.read(in.b, {"b"}, "b") || !w.read(in.k, {"k"}, "k");
-    return broken ? w.message() : "";
-}
+// What a correct answer is, with an arrangement where it is short enough to show.
+std::string expected(const Instance& in);
 
-// How the program reads the numbers, for the task listing.
-inline std::string reads(const std::string& program) {
-    return read_width(read_bits(program));
-}
+struct Descriptor : Defaults {
+    using Instance = circle::Instance;
+    static constexpr const char* kName = "circle";
+    static constexpr const char* kSummary =
+        "a letters B and b letters G around a circle with exactly k changes of letter, or NO";
+    static constexpr const char* kInputLayout = "a b k\n";
+    static constexpr const char* kOutputLayout = "YES\nBBBBGBBBG\n(or the single line NO)\n";
+    static constexpr const char* kCheckedBy = "valid circle, NO iff none is built";
+    static constexpr bool kExact = false;
+
+    static const std::vector<Row<Instance>>& rows() {
+        static const std::vector<Row<Instance>> all = {
+            {"circle-blocks",
+             Relation::Reference,
+             "",
+             nullptr,
+             "O(a + b)",
+             Width::Bits32,
+             true,
+             {}},
+            {"circle-constant", Relation::Differs, "", nullptr, "O(1)", Width::Nothing, false, {}},
+        };
+        return all;
+    }
+    static std::string format(const Instance& in) { return circle::format(in); }
+    static Reading<Instance> read(const std::string& text) { return circle::read(text); }
+    static bool walk(const Instance& in, const Visit& visit) { return circle::walk(in, visit); }
+    static Judgement check(const Instance& in, const std::string& output) {
+        return circle::check(in, output);
+    }
+    static std::string expected(const Instance& in) { return circle::expected(in); }
+    static Agreement oracle(const Instance& in, const std::string& answer) {
+        if (!buildable(in)) return agreement("NO\n", answer, {"YES", "NO"});
+        const Judgement j = check(in, answer);
+        if (j.verdict != Verdict::Accepted) {
+            return {Oracle::Differs, "YES and a valid circle, not: " + j.message};
+        }
+        return {Oracle::Agrees, "YES and a valid circle"};
+    }
+    static Instance draw(std::mt19937_64& rng, int, int size) {
+        return generate(rng, std::max(2, size));
+    }
+    template <class Take>
+    static void smaller(const Instance& in, Take&& take) {
+        for (long long a : toward_zero(in.a)) {
+            if (!take({a, in.b, in.k})) return;
+        }
+        for (long long b : toward_zero(in.b)) {
+            if (!take({in.a, b, in.k})) return;
+        }
+        for (long long k : toward_zero(in.k)) {
+            if (!take({in.a, in.b, k})) return;
+        }
+        // Fewer letters with fewer changes: both counts and k together.
+        take({in.a / 2, in.b / 2, in.k / 4 * 2}) && take({in.a - 1, in.b - 1, in.k - 2});
+    }
+    static const Exhaustive& exhaustive() {
+        static const Exhaustive e = {"a, b in 0..N, k in 0..2N", 40,
+                                     [](int N) { return power(N + 1, 2) * (2 * N + 1); }};
+        return e;
+    }
+    static std::vector<Instance> every(int size) {
+        std::vector<Instance> result;
+        // In size order: the size of (a, b, k) is the largest of a, b and k / 2 rounded up.
+        for (long long s = 0; s <= size; ++s) {
+            for (long long a = 0; a <= s; ++a) {
+                for (long long b = 0; b <= s; ++b) {
+                    for (long long k = 0; k <= 2 * s; ++k) {
+                        if (std::max({a, b, (k + 1) / 2}) == s) result.push_back({a, b, k});
+                    }
+                }
+            }
+        }
+        return result;
+    }
+};
 
 }  // namespace suite::circle

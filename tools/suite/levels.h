@@ -1,7 +1,6 @@
-// Three-level balance instances: a seeded generator and a direct reading of the balance rules, and
-// the task's program rows; its input and output layouts, the strict reader of the input and the
-// named bounds of each program's limits; the task's statement for the tests and the algosuite
-// command.
+// Three-level balance: a seeded generator and a direct reading of the balance rules, and the
+// task's descriptor: its layouts, the strict reader of the input, the program rows with the named
+// bounds of their limits, the checker, and the instances the tools draw, enumerate and shrink.
 #pragma once
 
 #include <random>
@@ -9,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "suite/instances.h"
 #include "suite/limits.h"
-#include "suite/row.h"
+#include "suite/shrink.h"
+#include "suite/task.h"
 
 namespace suite::levels {
 
@@ -23,13 +24,6 @@ struct Instance {
     std::vector<Case> cases;
     Beyond beyond = {};  // the first number too wide for its field, if any
 };
-
-constexpr const char* kSummary =
-    "whether each case of deposits and withdrawals at levels 1, 2 and 3 obeys the rules";
-constexpr const char* kInputLayout =
-    "T\nn\nt1 t2 ... tn\nx1 x2 ... xn\n(n, the levels and the amounts again for each of the T "
-    "cases)\n";
-constexpr const char* kOutputLayout = "Yes\nNo\n(one line per case)\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -98,19 +92,6 @@ inline Instance generate(std::mt19937_64& rng, long long cases, long long longes
     return in;
 }
 
-constexpr const char* kName = "levels";
-
-inline const std::vector<Row<Instance>>& programs() {
-    static const std::vector<Row<Instance>> rows = {
-        {"levels-tally", Relation::Reference, "", nullptr, "O(n)", "64"},
-    };
-    return rows;
-}
-
-constexpr const char* kCases = "T >= 0";
-constexpr const char* kCount = "n >= 0";
-constexpr const char* kLevel = "1 <= t[i] <= 3";
-
 // The strict reader of the input layout: the counts of the cases and of each case's entries.
 inline Reading<Instance> read(const std::string& text) {
     Reading<Instance> r;
@@ -128,41 +109,128 @@ inline Reading<Instance> read(const std::string& text) {
     return finished(r, s, ok);
 }
 
-// The program reads every number as 64 bits.
-inline int read_bits(const std::string&) {
-    return 64;
-}
-
-// The labels of the program's bounds (beside its read width), in input order; the reader checks
-// the counts.
-inline std::vector<std::string> bounds(const std::string&) {
-    return {kCases, kCount, kLevel};
-}
-
-inline std::string violation(const Instance& in, const std::string& program) {
-    Walk w(in.beyond, program, 64);
-    if (!w.read(static_cast<long long>(in.cases.size()), {"T"}, "T")) return w.message();
+// The numbers in input order: T, then each case's count, levels and amounts.
+inline bool walk(const Instance& in, const Visit& visit) {
+    if (!visit({{"T"}, "T", static_cast<Wide>(in.cases.size())})) return false;
     for (size_t c = 0; c < in.cases.size(); ++c) {
         const Case& one = in.cases[c];
-        if (!w.read(static_cast<long long>(one.t.size()), {"n", 0, c + 1}, "n")) {
-            return w.message();
-        }
+        if (!visit({{"n", 0, c + 1}, "n", static_cast<Wide>(one.t.size())})) return false;
         for (size_t i = 0; i < one.t.size(); ++i) {
-            if (!w.read(one.t[i], {"t", i + 1, c + 1}, "t[i]") ||
-                !w.holds(w.value() >= 1 && w.value() <= 3, kLevel)) {
-                return w.message();
-            }
+            if (!visit({{"t", i + 1, c + 1}, "t[i]", one.t[i]})) return false;
         }
         for (size_t i = 0; i < one.x.size(); ++i) {
-            if (!w.read(one.x[i], {"x", i + 1, c + 1}, "x[i]")) return w.message();
+            if (!visit({{"x", i + 1, c + 1}, "x[i]", one.x[i]})) return false;
         }
     }
-    return "";
+    return true;
 }
 
-// How the program reads the numbers, for the task listing.
-inline std::string reads(const std::string& program) {
-    return read_width(read_bits(program));
-}
+// The reader checks the counts.
+using LevelsBound = Bound<Instance>;
+inline const LevelsBound kCases = {"T", "T >= 0", [](Wide T, const Instance&) { return T >= 0; }};
+inline const LevelsBound kCount = {"n", "n >= 0", [](Wide n, const Instance&) { return n >= 0; }};
+inline const LevelsBound kLevel = {"t[i]", "1 <= t[i] <= 3",
+                                   [](Wide t, const Instance&) { return t >= 1 && t <= 3; }};
+
+struct Descriptor : Defaults {
+    using Instance = levels::Instance;
+    static constexpr const char* kName = "levels";
+    static constexpr const char* kSummary =
+        "whether each case of deposits and withdrawals at levels 1, 2 and 3 obeys the rules";
+    static constexpr const char* kInputLayout =
+        "T\nn\nt1 t2 ... tn\nx1 x2 ... xn\n(n, the levels and the amounts again for each of "
+        "the T cases)\n";
+    static constexpr const char* kOutputLayout = "Yes\nNo\n(one line per case)\n";
+    static constexpr const char* kCheckedBy = "checked by brute force";
+    static constexpr bool kExact = true;
+
+    static const std::vector<Row<Instance>>& rows() {
+        static const std::vector<Row<Instance>> all = {
+            {"levels-tally",
+             Relation::Reference,
+             "",
+             nullptr,
+             "O(n)",
+             Width::Bits64,
+             false,
+             {kCases, kCount, kLevel}},
+        };
+        return all;
+    }
+    static std::string format(const Instance& in) { return levels::format(in); }
+    static Reading<Instance> read(const std::string& text) { return levels::read(text); }
+    static bool walk(const Instance& in, const Visit& visit) { return levels::walk(in, visit); }
+    static const std::vector<std::string>& words() {
+        static const std::vector<std::string> answers = {"Yes", "No"};
+        return answers;
+    }
+    static Agreement oracle(const Instance& in, const std::string& answer) {
+        return agreement(levels::answer(in), answer, words());
+    }
+    static Instance draw(std::mt19937_64& rng, int, int size) {
+        return generate(rng, 1 + static_cast<long long>(rng() % 5), size,
+                        pick(rng, {3LL, 100LL, 1000000000000LL}));
+    }
+    template <class Take>
+    static void smaller(const Instance& in, Take&& take) {
+        const auto each_case = [&] {
+            for (size_t c = 0; c < in.cases.size(); ++c) {
+                const Case& one = in.cases[c];
+                const auto with = [&](Case changed) {
+                    Instance s = in;
+                    s.cases[c] = std::move(changed);
+                    return take(std::move(s));
+                };
+                const auto kept = [&](const std::vector<size_t>& positions) {
+                    Case s;
+                    for (size_t k : positions) {
+                        s.t.push_back(one.t[k]);
+                        s.x.push_back(one.x[k]);
+                    }
+                    return with(std::move(s));
+                };
+                if (!without_runs(positions(one.t.size()), kept)) return false;
+                for (size_t k = 0; k < one.t.size(); ++k) {
+                    if (one.t[k] >= 1 && one.t[k] <= 3) continue;
+                    Case s = one;
+                    s.t[k] = 2;
+                    if (!with(std::move(s))) return false;
+                }
+                const auto with_amounts = [&](std::vector<long long> x) {
+                    return with({one.t, std::move(x)});
+                };
+                if (!with_one_toward_zero(one.x, with_amounts)) return false;
+            }
+            return true;
+        };
+        without_runs(in.cases, [&](std::vector<Case> cases) { return take({std::move(cases)}); }) &&
+            each_case();
+    }
+    static const Exhaustive& exhaustive() {
+        static const Exhaustive e = {"one case of n <= N entries, levels 1..3, amounts -N..N", 3,
+                                     [](int N) {
+                                         long double total = 0;
+                                         for (int n = 0; n <= N; ++n)
+                                             total += power(3 * (2 * N + 1), n);
+                                         return total;
+                                     }};
+        return e;
+    }
+    static std::vector<Instance> every(int size) {
+        std::vector<Instance> result;
+        const long long kinds = 2LL * size + 1;  // amounts -N .. N for each of the levels 1 .. 3
+        for (int n = 0; n <= size; ++n) {
+            sequences(n, 0, 3 * kinds - 1, [&](const std::vector<long long>& e) {
+                Case c;
+                for (long long k : e) {
+                    c.t.push_back(1 + k / kinds);
+                    c.x.push_back(k % kinds - size);
+                }
+                result.push_back({{c}});
+            });
+        }
+        return result;
+    }
+};
 
 }  // namespace suite::levels

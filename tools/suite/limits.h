@@ -1,19 +1,8 @@
-// The strict reading of a task's input layout and the named bounds of a program's limits, shared
-// by every task statement: what `algosuite validate` reports and what the checker and the stress
-// run rely on to know that an instance is valid.
-//
-// Each task statement (tools/suite/TASK.h) declares, in its namespace suite::TASK:
-//   Reading<Instance> read(const std::string& text);
-//     the strict reader of its layout: every token an integer, nothing after the last number;
-//     on failure a message such as `token 4, "abc", is not an integer`,
-//     `the input ends before a[3]` or `token 9, "7", follows the last number`;
-//   std::string violation(const Instance& in, const std::string& program);
-//     the first bound of program row `program` that the instance breaks, in input order, in the
-//     one sentence shape `NAME = VALUE breaks BOUND` ("a[3] = 0 breaks 1 <= a[i] <= 1000000228",
-//     "t = 3000000000 breaks t <= 2147483647, the 32-bit read of stride-unionfind"), or "" when
-//     the instance lies within the program's limits;
-//   std::vector<std::string> bounds(const std::string& program);
-//     the labels of the program's bounds, as its task card writes them.
+// The strict reading of a task's input layout, shared by every task's descriptor: every token an
+// integer, nothing after the last number; on failure a message such as `token 4, "abc", is not
+// an integer`, `the input ends before a[3]` or `token 9, "7", follows the last number`. Numbers
+// are held wide, so that the bounds of the descriptors (tools/suite/task.h) see the value that
+// was written.
 #pragma once
 
 #include <algorithm>
@@ -67,11 +56,6 @@ inline std::string to_text(Wide value) {
     }
     if (negative) digits += '-';
     return std::string(digits.rbegin(), digits.rend());
-}
-
-// "every number as 32 bits" for a read width, "nothing" for 0.
-inline std::string read_width(int bits) {
-    return bits == 0 ? "nothing" : "every number as " + std::to_string(bits) + " bits";
 }
 
 // The result of a strict reader: the instance, or what is wrong with the text.
@@ -171,49 +155,6 @@ Reading<Instance> finished(Reading<Instance>& r, Tokens& s, bool ok) {
     return std::move(r);
 }
 
-// Walks the numbers of an instance in input order for one program and finds the first bound it
-// breaks. `bits` is the width of the program's read of every number: 32, 64, or 0 for a program
-// that reads nothing.
-class Walk {
-  public:
-    Walk(const Beyond& beyond, const std::string& program, int bits)
-        : beyond_(beyond), program_(program), bits_(bits) {}
-
-    // Takes the next number, held by `field` unless it is the instance's Beyond; false, with the
-    // message set, when it breaks the program's read width: `kind` is the number's name in the
-    // bound ("a[i]"), the message "a[3] = 3000000000 breaks a[i] <= 2147483647, the 32-bit read
-    // of stride-unionfind".
-    bool read(long long field, const Name& name, const char* kind);
-
-    // Changes the read width for the numbers that follow (64-bit amounts after 32-bit counts).
-    void set_bits(int bits) { bits_ = bits; }
-
-    // The value of the number last taken.
-    Wide value() const { return value_; }
-
-    // A bound on the number last taken: false, with the message set, when it does not hold.
-    // The message is only formed for a broken bound, so that a walk over a million numbers
-    // stays quick.
-    bool holds(bool ok, const char* label);
-    bool holds(bool ok, const std::string& label) { return holds(ok, label.c_str()); }
-
-    // A bound on a quantity formed from the numbers taken so far (a sum, a product).
-    bool holds(bool ok, const std::string& name, Wide value, const std::string& label);
-
-    // The first broken bound in the one sentence shape, or "".
-    const std::string& message() const { return message_; }
-
-  private:
-    const Beyond& beyond_;
-    const std::string& program_;
-    int bits_;
-    std::size_t count_ = 0;
-    Wide value_ = 0;
-    bool wide_ = false;  // the number last taken is the Beyond
-    Name name_{""};
-    std::string message_;
-};
-
 // The definitions of the members declared above.
 
 inline std::string Name::text() const {
@@ -274,33 +215,6 @@ inline bool Tokens::end() {
     if (token.empty()) return true;
     error_ = "token " + std::to_string(count_ + 1) + ", \"" + token + "\", follows the last number";
     return false;
-}
-
-inline bool Walk::read(long long field, const Name& name, const char* kind) {
-    ++count_;
-    wide_ = beyond_.token == count_;
-    value_ = wide_ ? beyond_.value : Wide{field};
-    name_ = name;
-    if (bits_ == 0) return true;
-    const Wide top = bits_ == 32 ? kInt32Max : kInt64Max;
-    const Wide bottom = bits_ == 32 ? kInt32Min : kInt64Min;
-    if (value_ <= top && value_ >= bottom) return true;
-    const std::string side = value_ > top ? " <= " + to_text(top) : " >= " + to_text(bottom);
-    const std::string read = ", the " + std::to_string(bits_) + "-bit read of " + program_;
-    return holds(false, kind + side + read);
-}
-
-inline bool Walk::holds(bool ok, const char* label) {
-    if (!ok && message_.empty()) {
-        message_ =
-            name_.text() + " = " + (wide_ ? beyond_.text : to_text(value_)) + " breaks " + label;
-    }
-    return ok;
-}
-
-inline bool Walk::holds(bool ok, const std::string& name, Wide value, const std::string& label) {
-    if (!ok && message_.empty()) message_ = name + " = " + to_text(value) + " breaks " + label;
-    return ok;
 }
 
 }  // namespace suite

@@ -1,7 +1,7 @@
-// Smaller-value pairing instances: a seeded generator and brute-force oracles written from the
-// task's definition, and the task's program rows; its input and output layouts, the strict reader
-// of the input and the named bounds of each program's limits; the task's statement for the tests
-// and the algosuite command.
+// Smaller-value pairing: a seeded generator and brute-force oracles written from the task's
+// definition, and the task's descriptor: its layouts, the strict reader of the input, the program
+// rows with the named bounds of their limits, the checker, and the instances the tools draw,
+// enumerate and shrink.
 #pragma once
 
 #include <random>
@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "suite/instances.h"
 #include "suite/limits.h"
-#include "suite/row.h"
+#include "suite/shrink.h"
+#include "suite/task.h"
 
 namespace suite::pairing {
 
@@ -19,11 +21,6 @@ struct Instance {
     std::vector<long long> a, t;  // values and type codes, equal lengths n
     Beyond beyond = {};           // the first number too wide for its field, if any
 };
-
-constexpr const char* kSummary =
-    "pair each arriving element with an earlier pooled one of strictly smaller value, or say NO";
-constexpr const char* kInputLayout = "n\na_1 a_2 ... a_n\nt_1 t_2 ... t_n\n";
-constexpr const char* kOutputLayout = "YES\ni j\n...\n(or the single line NO)\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -55,32 +52,6 @@ inline bool search(const Instance& in, size_t j, std::vector<bool>& used) {
 inline bool exists(const Instance& in) {
     std::vector<bool> used(in.a.size(), false);
     return search(in, 0, used);
-}
-
-// Checks an answer "YES" and its pair lines: one line "i j" per element needing a partner, in
-// input order, each partner an earlier element of code 1 with a strictly smaller value, no
-// partner used twice. Returns what is wrong, or the empty string.
-inline std::string check(const Instance& in, const std::string& output) {
-    std::istringstream s(output);
-    std::string line;
-    if (!std::getline(s, line) || line != "YES") return "first line is not YES";
-    std::vector<bool> used(in.a.size(), false);
-    for (size_t j = 0; j < in.a.size(); ++j) {
-        if (in.t[j] == 1) continue;
-        if (!std::getline(s, line)) return "missing line for element " + std::to_string(j + 1);
-        const std::string want_end = " " + std::to_string(j + 1);
-        std::istringstream pair(line);
-        long long i = 0, own = 0;
-        if (!(pair >> i >> own) || line != std::to_string(i) + want_end) return "bad line " + line;
-        if (i < 1 || i > static_cast<long long>(j)) return "partner not earlier: " + line;
-        if (in.t[i - 1] != 1) return "partner not of code 1: " + line;
-        if (in.a[i - 1] >= in.a[j]) return "partner not smaller: " + line;
-        if (used[i - 1]) return "partner used twice: " + line;
-        used[i - 1] = true;
-    }
-    if (std::getline(s, line)) return "extra line " + line;
-    if (output.empty() || output.back() != '\n') return "last line not ended";
-    return "";
 }
 
 enum class Rule { nearest, smallest };
@@ -168,18 +139,6 @@ inline Instance generate_served(std::mt19937_64& rng, long long n, long long top
     return in;
 }
 
-constexpr const char* kName = "pairing";
-
-inline const std::vector<Row<Instance>>& programs() {
-    static const std::vector<Row<Instance>> rows = {
-        {"pairing-nearest", Relation::Reference, "", nullptr, "O(n log n)", "64"},
-        {"pairing-smallest", Relation::Differs, "", nullptr, "O(n log n)", "64"},
-    };
-    return rows;
-}
-
-constexpr const char* kCount = "n >= 0";
-
 // The strict reader of the input layout.
 inline Reading<Instance> read(const std::string& text) {
     Reading<Instance> r;
@@ -191,33 +150,139 @@ inline Reading<Instance> read(const std::string& text) {
     return finished(r, s, ok);
 }
 
-// Both programs read every number as 64 bits.
-inline int read_bits(const std::string&) {
-    return 64;
-}
-
-// The labels of the program's bounds (beside its read width); the reader checks the count.
-inline std::vector<std::string> bounds(const std::string&) {
-    return {kCount};
-}
-
-inline std::string violation(const Instance& in, const std::string& program) {
-    Walk w(in.beyond, program, 64);
-    if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n")) return w.message();
-    for (const std::vector<long long>* row : {&in.a, &in.t}) {
-        for (size_t i = 0; i < row->size(); ++i) {
-            const bool values = row == &in.a;
-            if (!w.read((*row)[i], {values ? "a" : "t", i + 1}, values ? "a[i]" : "t[i]")) {
-                return w.message();
-            }
-        }
+// The numbers in input order: n, the values, the codes.
+inline bool walk(const Instance& in, const Visit& visit) {
+    if (!visit({{"n"}, "n", static_cast<Wide>(in.a.size())})) return false;
+    for (size_t i = 0; i < in.a.size(); ++i) {
+        if (!visit({{"a", i + 1}, "a[i]", in.a[i]})) return false;
     }
-    return "";
+    for (size_t i = 0; i < in.t.size(); ++i) {
+        if (!visit({{"t", i + 1}, "t[i]", in.t[i]})) return false;
+    }
+    return true;
 }
 
-// How the program reads the numbers, for the task listing.
-inline std::string reads(const std::string& program) {
-    return read_width(read_bits(program));
-}
+// The reader checks the count.
+inline const Bound<Instance> kCount = {"n", "n >= 0",
+                                       [](Wide n, const Instance&) { return n >= 0; }};
+
+// The checker: every element of a code other than 1 needs an earlier pooled element (code 1) of
+// a strictly smaller value, none used twice; "NO" exactly where no pairing exists. Existence is
+// decided by the reference's rule, which is optimal: each element takes the largest pooled value
+// below its own.
+Judgement check(const Instance& in, const std::string& output);
+
+// The reference's answer, by that rule.
+std::string reference_answer(const Instance& in);
+
+struct Descriptor : Defaults {
+    using Instance = pairing::Instance;
+    static constexpr const char* kName = "pairing";
+    static constexpr const char* kSummary =
+        "pair each arriving element with an earlier pooled one of strictly smaller value, or say "
+        "NO";
+    static constexpr const char* kInputLayout = "n\na_1 a_2 ... a_n\nt_1 t_2 ... t_n\n";
+    static constexpr const char* kOutputLayout = "YES\ni j\n...\n(or the single line NO)\n";
+    static constexpr const char* kCheckedBy = "valid pairs, NO iff none exist";
+    static constexpr bool kExact = false;
+    static constexpr size_t kSearchElements = 16;  // largest n for the exhaustive search
+
+    static const std::vector<Row<Instance>>& rows() {
+        static const std::vector<Row<Instance>> all = {
+            {"pairing-nearest",
+             Relation::Reference,
+             "",
+             nullptr,
+             "O(n log n)",
+             Width::Bits64,
+             false,
+             {kCount}},
+            {"pairing-smallest",
+             Relation::Differs,
+             "",
+             nullptr,
+             "O(n log n)",
+             Width::Bits64,
+             false,
+             {kCount}},
+        };
+        return all;
+    }
+    static std::string format(const Instance& in) { return pairing::format(in); }
+    static Reading<Instance> read(const std::string& text) { return pairing::read(text); }
+    static bool walk(const Instance& in, const Visit& visit) { return pairing::walk(in, visit); }
+    static Judgement check(const Instance& in, const std::string& output) {
+        return pairing::check(in, output);
+    }
+    static std::string expected(const Instance& in) { return reference_answer(in); }
+    // A "YES" must carry a valid pairing; a "NO" must mean that none exists, which the
+    // exhaustive search decides on small instances.
+    static Agreement oracle(const Instance& in, const std::string& answer) {
+        const bool searched = in.a.size() <= kSearchElements;
+        const auto wanted = [&]() -> std::string {
+            if (!searched) return "a valid pairing or NO";
+            return exists(in) ? "YES and a valid pairing" : "NO";
+        };
+        if (answer == "NO\n") {
+            if (!searched) return {};
+            const std::string expected = wanted();
+            return {expected == "NO" ? Oracle::Agrees : Oracle::Differs, expected};
+        }
+        const Judgement j = check(in, answer);
+        if (j.verdict == Verdict::Accepted) return {Oracle::Agrees, "YES and a valid pairing"};
+        if (answer.rfind("YES\n", 0) == 0)
+            return {Oracle::Differs, wanted() + ", not: " + j.message};
+        return {Oracle::Differs, wanted()};
+    }
+    static Instance draw(std::mt19937_64& rng, int, int size) {
+        // Half the instances have a valid pairing by construction; most random ones have none.
+        const long long n = spread(rng, size);
+        const long long top = pick(rng, {2LL, 5LL, n + 1, 1000000000LL});
+        if (rng() % 2) return generate_served(rng, n, top);
+        return generate(rng, n, top);
+    }
+    template <class Take>
+    static void smaller(const Instance& in, Take&& take) {
+        const auto kept = [&](const std::vector<size_t>& positions) {
+            Instance s;
+            for (size_t i : positions) {
+                s.a.push_back(in.a[i]);
+                s.t.push_back(in.t[i]);
+            }
+            return take(std::move(s));
+        };
+        Instance codes = in;
+        for (long long& t : codes.t) t = t == 1 ? 1 : 0;
+        const std::vector<long long> ranks = ranked(in.a, 1LL);
+        without_runs(positions(in.a.size()), kept) && (codes.t == in.t || take(codes)) &&
+            (ranks == in.a || take({ranks, in.t})) &&
+            with_one_toward_zero(in.a, [&](std::vector<long long> a) {
+                return take({std::move(a), in.t});
+            });
+    }
+    static const Exhaustive& exhaustive() {
+        static const Exhaustive e = {"n <= N, values 1..N, codes 0 and 1", 5, [](int N) {
+                                         long double total = 0;
+                                         for (int n = 0; n <= N; ++n) total += power(2 * N, n);
+                                         return total;
+                                     }};
+        return e;
+    }
+    static std::vector<Instance> every(int size) {
+        std::vector<Instance> result;
+        for (int n = 0; n <= size; ++n) {
+            // Each element is one of 2N (value, code) pairs: value 1 + e / 2, code e % 2.
+            sequences(n, 0, 2LL * size - 1, [&](const std::vector<long long>& e) {
+                Instance in;
+                for (long long k : e) {
+                    in.a.push_back(1 + k / 2);
+                    in.t.push_back(k % 2);
+                }
+                result.push_back(std::move(in));
+            });
+        }
+        return result;
+    }
+};
 
 }  // namespace suite::pairing

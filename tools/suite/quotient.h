@@ -1,14 +1,17 @@
 // Timed quotient search: the fixed cases whose answer does not depend on how far the 0.9 s search
-// gets, and the task's program row; its input and output layouts, the strict reader of the input
-// and the named bounds of the program's limits; the task's statement for the tests and the
-// algosuite command.
+// gets, and the task's descriptor: its layouts, the strict reader of the input, the program row,
+// the checker of any answer the search can give, and the instances the tools run.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "suite/instances.h"
 #include "suite/limits.h"
-#include "suite/row.h"
+#include "suite/shrink.h"
+#include "suite/task.h"
 
 namespace suite::quotient {
 
@@ -17,11 +20,6 @@ struct Instance {
     std::string expected;  // the output on a fixed case
     Beyond beyond = {};    // the first number too wide for its field, if any
 };
-
-constexpr const char* kSummary =
-    "the largest N = x * (b + 1) - 1 over blocks b with y * b < N, searched for 0.9 s";
-constexpr const char* kInputLayout = "x y\n";
-constexpr const char* kOutputLayout = "answer\n";
 
 inline std::string format(const Instance& in) {
     return std::to_string(in.x) + " " + std::to_string(in.y) + "\n";
@@ -34,15 +32,6 @@ inline const std::vector<Instance>& cases() {
     return fixed;
 }
 
-constexpr const char* kName = "quotient";
-
-inline const std::vector<Row<Instance>>& programs() {
-    static const std::vector<Row<Instance>> rows = {
-        {"quotient-timed", Relation::Reference, "", nullptr, "O(blocks processed)", "64-synced"},
-    };
-    return rows;
-}
-
 // The strict reader of the input layout.
 inline Reading<Instance> read(const std::string& text) {
     Reading<Instance> r;
@@ -52,24 +41,97 @@ inline Reading<Instance> read(const std::string& text) {
     return finished(r, s, ok);
 }
 
-// The program reads both numbers as 64 bits; products wrap by the task's definition.
-inline int read_bits(const std::string&) {
-    return 64;
+// The numbers in input order: x, y.
+inline bool walk(const Instance& in, const Visit& visit) {
+    return visit({{"x"}, "x", in.x}) && visit({{"y"}, "y", in.y});
 }
 
-// No bound beside the read width.
-inline std::vector<std::string> bounds(const std::string&) {
-    return {};
-}
+// The checker: the answer of the scan over blocks 0 .. B - 1 for some B, a positive multiple of
+// 100 (the clock is read every 100 blocks): the candidate of the last qualifying block below B,
+// or -1 when none qualifies. Products wrap modulo 2^64.
+Judgement check(const Instance& in, const std::string& output);
 
-inline std::string violation(const Instance& in, const std::string& program) {
-    Walk w(in.beyond, program, 64);
-    return w.read(in.x, {"x"}, "x") && w.read(in.y, {"y"}, "y") ? "" : w.message();
-}
+// What a correct answer is, for reports.
+std::string expected(const Instance& in);
 
-// How the program reads the numbers, for the task listing.
-inline std::string reads(const std::string& program) {
-    return read_width(read_bits(program));
-}
+// Whether the answer of (x, y) is the same on every run, the qualifying blocks ending within the
+// first 100 (with |x|, |y| below 100 no product wraps there), and that answer.
+bool settled(long long x, long long y, long long& answer);
+
+constexpr int kLargestExhaustiveSize = 99;  // keeps every settled answer within the first blocks
+
+struct Descriptor : Defaults {
+    using Instance = quotient::Instance;
+    static constexpr const char* kName = "quotient";
+    static constexpr const char* kSummary =
+        "the largest N = x * (b + 1) - 1 over blocks b with y * b < N, searched for 0.9 s";
+    static constexpr const char* kInputLayout = "x y\n";
+    static constexpr const char* kOutputLayout = "answer\n";
+    static constexpr const char* kCheckedBy = "checked on its fixed cases";
+    static constexpr bool kFixed = true;  // its fixed cases only
+    static constexpr bool kExact = false;
+
+    static const std::vector<Row<Instance>>& rows() {
+        static const std::vector<Row<Instance>> all = {
+            {"quotient-timed",
+             Relation::Reference,
+             "",
+             nullptr,
+             "O(blocks processed)",
+             Width::Bits64,
+             true,
+             {}},
+        };
+        return all;
+    }
+    static std::string format(const Instance& in) { return quotient::format(in); }
+    static Reading<Instance> read(const std::string& text) { return quotient::read(text); }
+    static bool walk(const Instance& in, const Visit& visit) { return quotient::walk(in, visit); }
+    static Judgement check(const Instance& in, const std::string& output) {
+        return quotient::check(in, output);
+    }
+    static std::string expected(const Instance& in) { return quotient::expected(in); }
+    // The fixed and the exhaustive cases carry their one answer.
+    static Agreement oracle(const Instance& in, const std::string& answer) {
+        if (in.expected.empty()) return {};
+        return agreement(in.expected, answer, {});
+    }
+    static int count(int) { return static_cast<int>(cases().size()); }
+    static Instance draw(std::mt19937_64&, int index, int) {
+        return cases()[static_cast<size_t>(index)];
+    }
+    template <class Take>
+    static void smaller(const Instance&, Take&&) {}
+    static const Exhaustive& exhaustive() {
+        static const Exhaustive e = {
+            "x, y in -N..N (N <= 99) whose answer is the same on every run", 20, [](int size) {
+                long double total = 0;
+                long long answer = 0;
+                const int s = std::min(size, kLargestExhaustiveSize);
+                for (long long x = -s; x <= s; ++x) {
+                    for (long long y = -s; y <= s; ++y) total += settled(x, y, answer) ? 1 : 0;
+                }
+                return total;
+            }};
+        return e;
+    }
+    static std::vector<Instance> every(int size) {
+        std::vector<Instance> result;
+        const long long most = std::min(size, kLargestExhaustiveSize);
+        // In size order: the size of (x, y) is the larger of |x| and |y|.
+        for (long long s = 0; s <= most; ++s) {
+            for (long long x = -s; x <= s; ++x) {
+                for (long long y = -s; y <= s; ++y) {
+                    long long answer = 0;
+                    if (std::max(std::llabs(x), std::llabs(y)) != s || !settled(x, y, answer)) {
+                        continue;
+                    }
+                    result.push_back({x, y, std::to_string(answer) + "\n"});
+                }
+            }
+        }
+        return result;
+    }
+};
 
 }  // namespace suite::quotient

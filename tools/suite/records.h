@@ -1,7 +1,7 @@
-// Suffix record counting instances: a seeded generator and a brute-force oracle written from the
-// task's definition, and the task's program rows; its input and output layouts, the strict reader
-// of the input and the named bounds of each program's limits; the task's statement for the tests
-// and the algosuite command.
+// Suffix record counting: a seeded generator and a brute-force oracle written from the task's
+// definition, and the task's descriptor: its layouts, the strict reader of the input, the program
+// rows with the named bounds of their limits, the checker, and the instances the tools draw,
+// enumerate and shrink.
 #pragma once
 
 #include <random>
@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "suite/instances.h"
 #include "suite/limits.h"
-#include "suite/row.h"
+#include "suite/shrink.h"
+#include "suite/task.h"
 
 namespace suite::records {
 
@@ -26,11 +28,6 @@ struct Instance {
     std::vector<Query> queries;
     Beyond beyond = {};  // the first number too wide for its field, if any
 };
-
-constexpr const char* kSummary =
-    "for each start position, the records of the array from there to the end, ties counted";
-constexpr const char* kInputLayout = "n m\na1 a2 ... an\nx1 y1\n...\nxm ym\n";
-constexpr const char* kOutputLayout = "answer1\n...\nanswerm\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -75,15 +72,6 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long m, long lo
     return in;
 }
 
-constexpr const char* kName = "records";
-
-inline const std::vector<Row<Instance>>& programs() {
-    static const std::vector<Row<Instance>> rows = {
-        {"records-stack", Relation::Reference, "", nullptr, "O(n + m)", "32"},
-    };
-    return rows;
-}
-
 // The strict reader of the input layout. The program reads n and m as 32 bits.
 inline Reading<Instance> read(const std::string& text) {
     Reading<Instance> r;
@@ -100,45 +88,127 @@ inline Reading<Instance> read(const std::string& text) {
     return finished(r, s, ok);
 }
 
-constexpr const char* kValue = "a[i] <= 1000000000";
-constexpr const char* kQueries = "m >= 0";
-constexpr const char* kStart = "1 <= x <= n";
-
-// The program reads every number as 32 bits.
-inline int read_bits(const std::string&) {
-    return 32;
-}
-
-// The labels of the program's bounds (beside its read width), in input order.
-inline std::vector<std::string> bounds(const std::string&) {
-    return {kQueries, kValue, kStart};
-}
-
-inline std::string violation(const Instance& in, const std::string& program) {
-    Walk w(in.beyond, program, 32);
-    if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n")) return w.message();
-    const Wide n = w.value();
-    if (!w.read(static_cast<long long>(in.queries.size()), {"m"}, "m")) return w.message();
+// The numbers in input order: n, m, the values, each query's start and its ignored number.
+inline bool walk(const Instance& in, const Visit& visit) {
+    if (!visit({{"n"}, "n", static_cast<Wide>(in.a.size())}) ||
+        !visit({{"m"}, "m", static_cast<Wide>(in.queries.size())})) {
+        return false;
+    }
     for (size_t i = 0; i < in.a.size(); ++i) {
-        if (!w.read(in.a[i], {"a", i + 1}, "a[i]") ||
-            !w.holds(w.value() <= kLargestValue, kValue)) {
-            return w.message();
-        }
+        if (!visit({{"a", i + 1}, "a[i]", in.a[i]})) return false;
     }
-    const std::string start = std::string(kStart) + " = " + to_text(n);
     for (size_t j = 0; j < in.queries.size(); ++j) {
-        if (!w.read(in.queries[j].x, {"x", j + 1}, "x[j]") ||
-            !w.holds(w.value() >= 1 && w.value() <= n, start) ||
-            !w.read(in.queries[j].y, {"y", j + 1}, "y[j]")) {
-            return w.message();
+        if (!visit({{"x", j + 1}, "x[j]", in.queries[j].x}) ||
+            !visit({{"y", j + 1}, "y[j]", in.queries[j].y})) {
+            return false;
         }
     }
-    return "";
+    return true;
 }
 
-// How the program reads the numbers, for the task listing.
-inline std::string reads(const std::string& program) {
-    return read_width(read_bits(program));
-}
+using RecordsBound = Bound<Instance>;
+inline const RecordsBound kQueries = {"m", "m >= 0",
+                                      [](Wide m, const Instance&) { return m >= 0; }};
+inline const RecordsBound kValue = {"a[i]", "a[i] <= " + std::to_string(kLargestValue),
+                                    [](Wide v, const Instance&) { return v <= kLargestValue; }};
+inline const RecordsBound kStart = {
+    "x[j]", "1 <= x <= n",
+    [](Wide x, const Instance& in) { return x >= 1 && x <= static_cast<Wide>(in.a.size()); },
+    [](const Instance& in) { return " = " + std::to_string(in.a.size()); }};
+
+struct Descriptor : Defaults {
+    using Instance = records::Instance;
+    static constexpr const char* kName = "records";
+    static constexpr const char* kSummary =
+        "for each start position, the records of the array from there to the end, ties counted";
+    static constexpr const char* kInputLayout = "n m\na1 a2 ... an\nx1 y1\n...\nxm ym\n";
+    static constexpr const char* kOutputLayout = "answer1\n...\nanswerm\n";
+    static constexpr const char* kCheckedBy = "checked by brute force";
+    static constexpr bool kExact = true;
+
+    static const std::vector<Row<Instance>>& rows() {
+        static const std::vector<Row<Instance>> all = {
+            {"records-stack",
+             Relation::Reference,
+             "",
+             nullptr,
+             "O(n + m)",
+             Width::Bits32,
+             false,
+             {kQueries, kValue, kStart}},
+        };
+        return all;
+    }
+    static std::string format(const Instance& in) { return records::format(in); }
+    static Reading<Instance> read(const std::string& text) { return records::read(text); }
+    static bool walk(const Instance& in, const Visit& visit) { return records::walk(in, visit); }
+    static Agreement oracle(const Instance& in, const std::string& answer) {
+        return agreement(records::answer(in), answer, words());
+    }
+    static Instance draw(std::mt19937_64& rng, int, int size) {
+        const long long n = 1 + spread(rng, std::max(0, size - 1));
+        return generate(rng, n, spread(rng, size), pick(rng, {2LL, 10LL, kLargestValue}));
+    }
+    // A start moves with the elements removed before it; a start past the new end leaves with
+    // its query.
+    template <class Take>
+    static void smaller(const Instance& in, Take&& take) {
+        const auto kept = [&](const std::vector<size_t>& positions) {
+            Instance s;
+            for (size_t p : positions) s.a.push_back(in.a[p]);
+            for (Query q : in.queries) {
+                q.x = 1 + moved(positions, q.x - 1);
+                if (q.x <= static_cast<long long>(s.a.size())) s.queries.push_back(q);
+            }
+            return take(std::move(s));
+        };
+        const auto starts = [&] {
+            for (size_t i = 0; i < in.queries.size(); ++i) {
+                for (long long x : lowered(in.queries[i].x, 1LL)) {
+                    Instance s = in;
+                    s.queries[i].x = x;
+                    if (!take(std::move(s))) return false;
+                }
+                if (in.queries[i].y != 0) {
+                    Instance s = in;
+                    s.queries[i].y = 0;
+                    if (!take(std::move(s))) return false;
+                }
+            }
+            return true;
+        };
+        const auto with_values = [&](std::vector<long long> a) {
+            return take({std::move(a), in.queries});
+        };
+        const std::vector<long long> ranks = ranked(in.a, 0LL);
+        without_runs(in.queries,
+                     [&](std::vector<Query> q) {
+                         return take({in.a, std::move(q)});
+                     }) &&
+            without_runs(positions(in.a.size()), kept) &&
+            (ranks == in.a || take({ranks, in.queries})) &&
+            with_one_toward_zero(in.a, with_values) && starts();
+    }
+    static const Exhaustive& exhaustive() {
+        static const Exhaustive e = {"1 <= n <= N, values 1..N, queries x = 1..n (y = 0)", 6,
+                                     [](int N) {
+                                         long double total = 0;
+                                         for (int n = 1; n <= N; ++n) total += power(N, n);
+                                         return total;
+                                     }};
+        return e;
+    }
+    static std::vector<Instance> every(int size) {
+        std::vector<Instance> result;
+        for (int n = 1; n <= size; ++n) {
+            std::vector<Query> queries;
+            for (long long x = 1; x <= n; ++x) queries.push_back({x, 0});
+            sequences(n, 1, size, [&](const std::vector<long long>& a) {
+                result.push_back({a, queries});
+            });
+        }
+        return result;
+    }
+};
 
 }  // namespace suite::records

@@ -1,6 +1,4 @@
-// The suite's order of the tasks, the one place it is written, and each task's statement erased.
-#include "suite/registry.h"
-
+// The suite's tasks in their order: the one list of them, which every tool and test reads.
 #include "suite/change.h"
 #include "suite/circle.h"
 #include "suite/levels.h"
@@ -10,8 +8,42 @@
 #include "suite/split.h"
 #include "suite/stride.h"
 #include "suite/sweeps.h"
+#include "suite/task.h"
 
 namespace suite {
+
+const std::vector<const Task*>& tasks() {
+    static const TaskOf<stride::Descriptor> stride;
+    static const TaskOf<change::Descriptor> change;
+    static const TaskOf<split::Descriptor> split;
+    static const TaskOf<pairing::Descriptor> pairing;
+    static const TaskOf<circle::Descriptor> circle;
+    static const TaskOf<records::Descriptor> records;
+    static const TaskOf<sweeps::Descriptor> sweeps;
+    static const TaskOf<quotient::Descriptor> quotient;
+    static const TaskOf<levels::Descriptor> levels;
+    static const std::vector<const Task*> all = {&stride,  &change, &split,    &pairing, &circle,
+                                                 &records, &sweeps, &quotient, &levels};
+    return all;
+}
+
+const Task* task(const std::string& name) {
+    for (const Task* t : tasks()) {
+        if (t->name() == name) return t;
+    }
+    return nullptr;
+}
+
+const std::vector<Program>& programs() {
+    static const std::vector<Program> all = [] {
+        std::vector<Program> result;
+        for (const Task* t : tasks()) {
+            result.insert(result.end(), t->programs().begin(), t->programs().end());
+        }
+        return result;
+    }();
+    return all;
+}
 
 std::string relation_name(Relation relation) {
     switch (relation) {
@@ -25,72 +57,33 @@ std::string relation_name(Relation relation) {
     return "";
 }
 
-namespace {
-
-// The erased statement of one task from its reader, its bounds and its rows.
-template <class Instance>
-Statement statement_of(const char* name, const char* summary, const char* input, const char* output,
-                       Reading<Instance> (*read)(const std::string&),
-                       std::string (*violation)(const Instance&, const std::string&),
-                       std::vector<std::string> (*bounds)(const std::string&),
-                       std::string (*reads)(const std::string&),
-                       const std::vector<Row<Instance>>& (*rows)()) {
-    const auto validate = [read, violation, rows](const std::string& text, std::string& error,
-                                                  std::vector<std::string>& verdicts) {
-        const Reading<Instance> reading = read(text);
-        error = reading.error;
-        if (!reading.ok) return false;
-        verdicts.clear();
-        for (const Row<Instance>& row : rows()) {
-            verdicts.push_back(violation(reading.instance, row.name));
-        }
-        return true;
-    };
-    return {name, summary, input, output, validate, bounds, reads, erased(name, rows())};
-}
-
-#define SUITE_STATEMENT(task)                                                                      \
-    statement_of(task::kName, task::kSummary, task::kInputLayout, task::kOutputLayout, task::read, \
-                 task::violation, task::bounds, task::reads, task::programs)
-
-}  // namespace
-
-const std::vector<Statement>& statements() {
-    static const std::vector<Statement> all = {
-        SUITE_STATEMENT(stride),  SUITE_STATEMENT(change),   SUITE_STATEMENT(split),
-        SUITE_STATEMENT(pairing), SUITE_STATEMENT(circle),   SUITE_STATEMENT(records),
-        SUITE_STATEMENT(sweeps),  SUITE_STATEMENT(quotient), SUITE_STATEMENT(levels),
-    };
-    return all;
-}
-
-const std::vector<Program>& programs() {
-    static const std::vector<Program> all = [] {
-        std::vector<Program> result;
-        for (const Statement& s : statements()) {
-            result.insert(result.end(), s.programs.begin(), s.programs.end());
-        }
-        return result;
-    }();
-    return all;
-}
-
-const Statement* statement(const std::string& task) {
-    for (const Statement& s : statements()) {
-        if (s.name == task) return &s;
+std::string width_text(Width width, const char* amounts) {
+    switch (width) {
+        case Width::Nothing:
+            return "nothing";
+        case Width::Bits32:
+            return "every number as 32 bits";
+        case Width::Bits64:
+            return "every number as 64 bits";
+        case Width::Amounts64:
+            return amounts != nullptr ? amounts : "32 bits, the amounts as 64 bits";
     }
-    return nullptr;
+    return "";
 }
 
-const std::vector<std::string>& tasks() {
-    static const std::vector<std::string> all = [] {
-        std::vector<std::string> result;
-        for (const Program& p : programs()) {
-            if (result.empty() || result.back() != p.task) result.push_back(p.task);
-        }
-        return result;
-    }();
-    return all;
+std::string floor_mode(Width width, bool synced) {
+    const std::string suffix = synced ? "-synced" : "";
+    switch (width) {
+        case Width::Nothing:
+            return "none";
+        case Width::Bits32:
+            return "32" + suffix;
+        case Width::Bits64:
+            return "64" + suffix;
+        case Width::Amounts64:
+            return "change" + suffix;
+    }
+    return "";
 }
 
 }  // namespace suite

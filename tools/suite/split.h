@@ -1,7 +1,7 @@
-// Paired split instances: a seeded generator and a brute-force oracle written from the task's
-// definition, and the task's program rows; its input and output layouts, the strict reader of the
-// input and the named bounds of each program's limits; the task's statement for the tests and the
-// algosuite command.
+// Paired split: a seeded generator and a brute-force oracle written from the task's
+// definition, and the task's descriptor: its layouts, the strict reader of the input, the program
+// rows with the named bounds of their limits, the checker, and the instances the tools draw,
+// enumerate and shrink.
 #pragma once
 
 #include <algorithm>
@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "suite/instances.h"
 #include "suite/limits.h"
-#include "suite/row.h"
+#include "suite/shrink.h"
+#include "suite/task.h"
 
 namespace suite::split {
 
@@ -21,12 +23,6 @@ struct Instance {
     std::vector<int> a, b;  // equal lengths n
     Beyond beyond = {};     // the first number too wide for its field, if any
 };
-
-constexpr const char* kSummary =
-    "the n largest of 2n numbers minus the n smallest, and x! * (n - x)! mod 1000000007 for a "
-    "split x";
-constexpr const char* kInputLayout = "n\na_1 a_2 ... a_n\nb_1 b_2 ... b_n\n";
-constexpr const char* kOutputLayout = "S C\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -103,17 +99,7 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long top) {
     return in;
 }
 
-constexpr const char* kName = "split";
-
-inline const std::vector<Row<Instance>>& programs() {
-    static const std::vector<Row<Instance>> rows = {
-        {"split-threshold", Relation::Reference, "", nullptr, "O(n log n)", "32"},
-        {"split-halves", Relation::Differs, "", nullptr, "O(n log n)", "32"},
-    };
-    return rows;
-}
-
-constexpr const char* kCount = "0 <= n <= 1073741823";
+constexpr const char* kCountBound = "0 <= n <= 1073741823";
 constexpr long long kLargestCount = 1073741823;  // 2n within 32 bits
 
 // The strict reader of the input layout.
@@ -122,41 +108,128 @@ inline Reading<Instance> read(const std::string& text) {
     Instance& in = r.instance;
     Tokens s(text);
     size_t n = 0;
-    const bool ok = s.count({"n"}, n, kCount, kLargestCount) && s.fields("a", n, in.a, in.beyond) &&
-                    s.fields("b", n, in.b, in.beyond);
+    const bool ok = s.count({"n"}, n, kCountBound, kLargestCount) &&
+                    s.fields("a", n, in.a, in.beyond) && s.fields("b", n, in.b, in.beyond);
     return finished(r, s, ok);
 }
 
-// Both programs read every number as 32 bits.
-inline int read_bits(const std::string&) {
-    return 32;
-}
-
-// The labels of the program's bounds (beside its read width); the reader checks the count.
-inline std::vector<std::string> bounds(const std::string&) {
-    return {kCount};
-}
-
-inline std::string violation(const Instance& in, const std::string& program) {
-    Walk w(in.beyond, program, 32);
-    if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n") ||
-        !w.holds(w.value() <= kLargestCount, kCount)) {
-        return w.message();
+// The numbers in input order: n, the first sequence, the second.
+inline bool walk(const Instance& in, const Visit& visit) {
+    if (!visit({{"n"}, "n", static_cast<Wide>(in.a.size())})) return false;
+    for (size_t i = 0; i < in.a.size(); ++i) {
+        if (!visit({{"a", i + 1}, "a[i]", in.a[i]})) return false;
     }
-    for (const std::vector<int>* row : {&in.a, &in.b}) {
-        for (size_t i = 0; i < row->size(); ++i) {
-            const bool first = row == &in.a;
-            if (!w.read((*row)[i], {first ? "a" : "b", i + 1}, first ? "a[i]" : "b[i]")) {
-                return w.message();
+    for (size_t i = 0; i < in.b.size(); ++i) {
+        if (!visit({{"b", i + 1}, "b[i]", in.b[i]})) return false;
+    }
+    return true;
+}
+
+// The reader checks the count too.
+inline const Bound<Instance> kCount = {
+    "n", "0 <= n <= " + std::to_string(kLargestCount),
+    [](Wide n, const Instance&) { return n >= 0 && n <= kLargestCount; }};
+
+struct Descriptor : Defaults {
+    using Instance = split::Instance;
+    static constexpr const char* kName = "split";
+    static constexpr const char* kSummary =
+        "the n largest of 2n numbers minus the n smallest, and x! * (n - x)! mod 1000000007 for a "
+        "split x";
+    static constexpr const char* kInputLayout = "n\na_1 a_2 ... a_n\nb_1 b_2 ... b_n\n";
+    static constexpr const char* kOutputLayout = "S C\n";
+    static constexpr const char* kCheckedBy = "checked by brute force";
+    static constexpr bool kExact = true;
+
+    static const std::vector<Row<Instance>>& rows() {
+        static const std::vector<Row<Instance>> all = {
+            {"split-threshold",
+             Relation::Reference,
+             "",
+             nullptr,
+             "O(n log n)",
+             Width::Bits32,
+             false,
+             {kCount}},
+            {"split-halves",
+             Relation::Differs,
+             "",
+             nullptr,
+             "O(n log n)",
+             Width::Bits32,
+             false,
+             {kCount}},
+        };
+        return all;
+    }
+    static std::string format(const Instance& in) { return split::format(in); }
+    static Reading<Instance> read(const std::string& text) { return split::read(text); }
+    static bool walk(const Instance& in, const Visit& visit) { return split::walk(in, visit); }
+    static Agreement oracle(const Instance& in, const std::string& answer) {
+        return agreement(split::answer(in, threshold_split(in)), answer, words());
+    }
+    static Instance draw(std::mt19937_64& rng, int, int size) {
+        const long long n = spread(rng, size);
+        return generate(rng, n, pick(rng, {3LL, 100LL, 1000000000LL}));
+    }
+    // Both sequences keep one length: an element leaves each, the same positions or the last
+    // one of the other sequence.
+    template <class Take>
+    static void smaller(const Instance& in, Take&& take) {
+        const size_t n = in.a.size();
+        const auto kept = [&](const std::vector<size_t>& positions) {
+            Instance s;
+            for (size_t i : positions) {
+                s.a.push_back(in.a[i]);
+                s.b.push_back(in.b[i]);
             }
-        }
+            return take(std::move(s));
+        };
+        const auto one_out = [&] {
+            for (size_t i = 0; i + 1 < n; ++i) {
+                Instance s = in;
+                s.a.erase(s.a.begin() + static_cast<long>(i));
+                s.b.pop_back();
+                if (!take(std::move(s))) return false;
+                s = in;
+                s.b.erase(s.b.begin() + static_cast<long>(i));
+                s.a.pop_back();
+                if (!take(std::move(s))) return false;
+            }
+            return true;
+        };
+        std::vector<int> both = in.a;
+        both.insert(both.end(), in.b.begin(), in.b.end());
+        both = ranked(both, 0);
+        const auto half = static_cast<long>(n);
+        without_runs(positions(n), kept) && one_out() &&
+            take({{both.begin(), both.begin() + half}, {both.begin() + half, both.end()}}) &&
+            with_one_toward_zero(in.a,
+                                 [&](std::vector<int> a) {
+                                     return take({std::move(a), in.b});
+                                 }) &&
+            with_one_toward_zero(in.b, [&](std::vector<int> b) {
+                return take({in.a, std::move(b)});
+            });
     }
-    return "";
-}
-
-// How the program reads the numbers, for the task listing.
-inline std::string reads(const std::string& program) {
-    return read_width(read_bits(program));
-}
+    static const Exhaustive& exhaustive() {
+        static const Exhaustive e = {"n <= N, values 0..N", 3, [](int N) {
+                                         long double total = 0;
+                                         for (int n = 0; n <= N; ++n) total += power(N + 1, 2 * n);
+                                         return total;
+                                     }};
+        return e;
+    }
+    static std::vector<Instance> every(int size) {
+        std::vector<Instance> result;
+        for (int n = 0; n <= size; ++n) {
+            sequences(2 * n, 0, size, [&](const std::vector<long long>& v) {
+                result.push_back({std::vector<int>(v.begin(), v.begin() + n),
+                                  std::vector<int>(v.begin() + n, v.end())});
+            });
+        }
+        return result;
+    }
+};
 
 }  // namespace suite::split

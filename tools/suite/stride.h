@@ -1,7 +1,7 @@
-// Stride selection instances: a seeded generator and a brute-force oracle written from the task's
-// definition, and the task's program rows; its input and output layouts, the strict reader of the
-// input and the named bounds of each program's limits; the task's statement for the tests and the
-// algosuite command.
+// Stride selection: a seeded generator and a brute-force oracle written from the task's
+// definition, and the task's descriptor: its layouts, the strict reader of the input, the program
+// rows with the named bounds of their limits, the checker, and the instances the tools draw,
+// enumerate and shrink.
 #pragma once
 
 #include <algorithm>
@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "suite/instances.h"
 #include "suite/limits.h"
-#include "suite/row.h"
+#include "suite/shrink.h"
+#include "suite/task.h"
 
 namespace suite::stride {
 
@@ -23,11 +25,6 @@ struct Instance {
     std::vector<long long> a;
     Beyond beyond = {};  // the first number too wide for its field, if any
 };
-
-constexpr const char* kSummary =
-    "the best score over thresholds of a left-to-right scan that skips t elements after each take";
-constexpr const char* kInputLayout = "n t\na_1 a_2 ... a_n\n";
-constexpr const char* kOutputLayout = "answer\n";
 
 // The input text: n and t on one line, the values on the next.
 inline std::string format(const Instance& in) {
@@ -83,24 +80,6 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long top) {
     return in;
 }
 
-constexpr const char* kName = "stride";
-
-inline const std::vector<Row<Instance>>& programs() {
-    static const std::vector<Row<Instance>> rows = {
-        {"stride-blocks", Relation::Reference, "", nullptr, "O(n * 450 + D * n / 450)", "64"},
-        {"stride-unionfind", Relation::Agrees, "", nullptr, "O(n log n + n * 500 + D * n / 500)",
-         "32"},
-        {"stride-unionfind-scan", Relation::Agrees, "", nullptr, "O(n log n + D * n / (t + 1))",
-         "32"},
-        {"stride-setwalk", Relation::Agrees, "", nullptr,
-         "O(n log n + D * (n / (t + 1) + 1) * log n)", "64"},
-        {"stride-setwalk-pruned", Relation::Agrees, "", nullptr,
-         "O(n log n + D * (n / (t + 1) + 1) * log n)", "64"},
-        {"stride-unitgap", Relation::Differs, "", nullptr, "O(n log n)", "64"},
-    };
-    return rows;
-}
-
 // The strict reader of the input layout.
 inline Reading<Instance> read(const std::string& text) {
     Reading<Instance> r;
@@ -111,67 +90,160 @@ inline Reading<Instance> read(const std::string& text) {
     return finished(r, s, ok);
 }
 
-constexpr const char* kValueBlocks = "1 <= a[i] <= 1000000228";
-constexpr const char* kValue32 = "1 <= a[i] <= 2147483647";
-constexpr const char* kValuePositive = "1 <= a[i]";
-constexpr const char* kSum = "the sum of all aᵢ at most 9223372036854775807";
-constexpr const char* kGap64 = "0 <= t <= 9223372036854775807";
-constexpr const char* kGap32 = "0 <= t <= 2147483647";
-constexpr const char* kScanBound = "K * (M - x) <= 9223372036854775807";
+// What the bounds call the numbers and the quantities formed from them.
+constexpr const char* kValues = "a[i]";
+constexpr const char* kPrefixSum = "a[1] + ... + a[i]";
+constexpr const char* kScanProduct = "K * M";  // the most elements one scan takes, times the top
 
-// The width of every number's read: the union-find programs read 32 bits, the others 64.
-inline int read_bits(const std::string& program) {
-    return program == "stride-unionfind" || program == "stride-unionfind-scan" ? 32 : 64;
-}
-
-// How the program reads the numbers, for the task listing.
-inline std::string reads(const std::string& program) {
-    return read_width(read_bits(program));
-}
-
-// The labels of the program's bounds on the values (beside its read width).
-inline std::vector<std::string> bounds(const std::string& program) {
-    if (program == "stride-blocks") return {kGap64, kValueBlocks, kSum};
-    if (read_bits(program) == 32) return {kGap32, kValue32};
-    if (program == "stride-setwalk") return {kGap64, kValuePositive, kSum};
-    if (program == "stride-setwalk-pruned") return {kGap64, kValuePositive, kSum, kScanBound};
-    return {kValuePositive, kSum};
-}
-
-inline std::string violation(const Instance& in, const std::string& program) {
-    const std::vector<std::string> labels = bounds(program);
-    const auto has = [&](const char* label) {
-        return std::find(labels.begin(), labels.end(), label) != labels.end();
-    };
-    const bool gap64 = has(kGap64), gap32 = has(kGap32), blocks = has(kValueBlocks),
-               value32 = has(kValue32), positive = has(kValuePositive), summed = has(kSum),
-               pruned = has(kScanBound);
-    Walk w(in.beyond, program, read_bits(program));
-    if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n")) return w.message();
-    const Wide n = w.value();
-    if (!w.read(in.t, {"t"}, "t")) return w.message();
-    const Wide t = w.value();
-    if ((gap64 && !w.holds(t >= 0, kGap64)) || (gap32 && !w.holds(t >= 0, kGap32))) {
-        return w.message();
-    }
-    // The most elements one scan can take, in the bound of the pruned walks.
+// The numbers in input order, each value followed by the sum of the values so far and by the
+// bound of the pruned walks on the scores, K * M.
+inline bool walk(const Instance& in, const Visit& visit) {
+    const Wide n = static_cast<Wide>(in.a.size()), t = in.t;
+    if (!visit({{"n"}, "n", n}) || !visit({{"t"}, "t", t})) return false;
     const Wide most = t >= 0 && n > 0 ? (n - 1) / (t + 1) + 1 : 0;
     Wide sum = 0, top = 0;
     for (size_t i = 0; i < in.a.size(); ++i) {
-        if (!w.read(in.a[i], {"a", i + 1}, "a[i]")) return w.message();
-        const Wide v = w.value();
+        const Wide v = in.a[i];
         sum += v;
         top = std::max(top, v);
-        const bool broken =
-            (blocks && !w.holds(v >= 1 && v <= kLargestValue, kValueBlocks)) ||
-            (value32 && !w.holds(v >= 1, kValue32)) ||
-            (positive && !w.holds(v >= 1, kValuePositive)) ||
-            (summed && sum > kInt64Max &&
-             !w.holds(false, "a[1] + ... + a[" + std::to_string(i + 1) + "]", sum, kSum)) ||
-            (pruned && most * top > kInt64Max && !w.holds(false, "K * M", most * top, kScanBound));
-        if (broken) return w.message();
+        if (!visit({{"a", i + 1}, kValues, v}) ||
+            !visit({{"a[1] + ... + a", i + 1}, kPrefixSum, sum, true}) ||
+            !visit({{kScanProduct}, kScanProduct, most * top, true})) {
+            return false;
+        }
     }
-    return "";
+    return true;
 }
+
+using StrideBound = Bound<Instance>;
+inline const StrideBound kGap64 = {"t", "0 <= t <= " + to_text(kInt64Max),
+                                   [](Wide t, const Instance&) { return t >= 0; }};
+inline const StrideBound kGap32 = {"t", "0 <= t <= " + to_text(kInt32Max),
+                                   [](Wide t, const Instance&) { return t >= 0; }};
+inline const StrideBound kValueBlocks = {
+    kValues, "1 <= a[i] <= " + std::to_string(kLargestValue),
+    [](Wide v, const Instance&) { return v >= 1 && v <= kLargestValue; }};
+inline const StrideBound kValue32 = {kValues, "1 <= a[i] <= " + to_text(kInt32Max),
+                                     [](Wide v, const Instance&) { return v >= 1; }};
+inline const StrideBound kValuePositive = {kValues, "1 <= a[i]",
+                                           [](Wide v, const Instance&) { return v >= 1; }};
+inline const StrideBound kSum = {kPrefixSum, "the sum of all aᵢ at most " + to_text(kInt64Max),
+                                 [](Wide sum, const Instance&) { return sum <= kInt64Max; }};
+inline const StrideBound kScanBound = {
+    kScanProduct, "K * (M - x) <= " + to_text(kInt64Max),
+    [](Wide product, const Instance&) { return product <= kInt64Max; }};
+
+struct Descriptor : Defaults {
+    using Instance = stride::Instance;
+    static constexpr const char* kName = "stride";
+    static constexpr const char* kSummary =
+        "the best score over thresholds of a left-to-right scan that skips t elements after each "
+        "take";
+    static constexpr const char* kInputLayout = "n t\na_1 a_2 ... a_n\n";
+    static constexpr const char* kOutputLayout = "answer\n";
+    static constexpr const char* kCheckedBy = "checked by brute force";
+    static constexpr bool kExact = true;
+    static constexpr long long kBruteForceSteps = 20000000;  // thresholds times elements
+
+    static const std::vector<Row<Instance>>& rows() {
+        static const std::vector<Row<Instance>> all = {
+            {"stride-blocks",
+             Relation::Reference,
+             "",
+             nullptr,
+             "O(n * 450 + D * n / 450)",
+             Width::Bits64,
+             false,
+             {kGap64, kValueBlocks, kSum}},
+            {"stride-unionfind",
+             Relation::Agrees,
+             "",
+             nullptr,
+             "O(n log n + n * 500 + D * n / 500)",
+             Width::Bits32,
+             false,
+             {kGap32, kValue32}},
+            {"stride-unionfind-scan",
+             Relation::Agrees,
+             "",
+             nullptr,
+             "O(n log n + D * n / (t + 1))",
+             Width::Bits32,
+             false,
+             {kGap32, kValue32}},
+            {"stride-setwalk",
+             Relation::Agrees,
+             "",
+             nullptr,
+             "O(n log n + D * (n / (t + 1) + 1) * log n)",
+             Width::Bits64,
+             false,
+             {kGap64, kValuePositive, kSum}},
+            {"stride-setwalk-pruned",
+             Relation::Agrees,
+             "",
+             nullptr,
+             "O(n log n + D * (n / (t + 1) + 1) * log n)",
+             Width::Bits64,
+             false,
+             {kGap64, kValuePositive, kSum, kScanBound}},
+            {"stride-unitgap",
+             Relation::Differs,
+             "",
+             nullptr,
+             "O(n log n)",
+             Width::Bits64,
+             false,
+             {kValuePositive, kSum}},
+        };
+        return all;
+    }
+    static std::string format(const Instance& in) { return stride::format(in); }
+    static Reading<Instance> read(const std::string& text) { return stride::read(text); }
+    static bool walk(const Instance& in, const Visit& visit) { return stride::walk(in, visit); }
+    static Agreement oracle(const Instance& in, const std::string& answer) {
+        long long top = 0;
+        for (long long v : in.a) top = std::max(top, v);
+        if ((top + 1) * static_cast<long long>(in.a.size() + 1) > kBruteForceSteps) return {};
+        return agreement(std::to_string(best(in, in.t)) + "\n", answer, words());
+    }
+    static Instance draw(std::mt19937_64& rng, int, int size) {
+        const long long n = spread(rng, size);
+        return generate(rng, n, pick(rng, {3LL, n + 1, 1000LL, kLargestValue}));
+    }
+    template <class Take>
+    static void smaller(const Instance& in, Take&& take) {
+        const auto with_values = [&](std::vector<long long> a) {
+            return take({in.t, std::move(a)});
+        };
+        const std::vector<long long> ranks = ranked(in.a, 1LL);
+        const auto with_gaps = [&] {
+            for (long long t : lowered(in.t, 0LL)) {
+                if (!take({t, in.a})) return false;
+            }
+            return true;
+        };
+        without_runs(in.a, with_values) && with_gaps() && (ranks == in.a || take({in.t, ranks})) &&
+            with_one_lowered(in.a, 1LL, with_values);
+    }
+    static const Exhaustive& exhaustive() {
+        static const Exhaustive e = {"n <= N, values 1..N, t in 0..n", 5, [](int N) {
+                                         long double total = 0;
+                                         for (int n = 0; n <= N; ++n)
+                                             total += (n + 1) * power(N, n);
+                                         return total;
+                                     }};
+        return e;
+    }
+    static std::vector<Instance> every(int size) {
+        std::vector<Instance> result;
+        for (int n = 0; n <= size; ++n) {
+            sequences(n, 1, size, [&](const std::vector<long long>& a) {
+                for (long long t = 0; t <= n; ++t) result.push_back({t, a});
+            });
+        }
+        return result;
+    }
+};
 
 }  // namespace suite::stride

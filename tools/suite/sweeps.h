@@ -1,8 +1,8 @@
-// Repeated increasing sweeps instances: a seeded generator, a brute-force simulation written from
-// the task's definition, the closed formula of the formula program and the condition under which
-// the two agree; and the task's program rows; its input and output layouts, the strict reader of
-// the input and the named bounds of each program's limits; the task's statement for the tests and
-// the algosuite command.
+// Repeated increasing sweeps: a seeded generator, a brute-force simulation written from the
+// task's definition, the closed formula of the formula program and the condition under which the
+// two agree; and the task's descriptor: its layouts, the strict reader of the input, the program
+// rows with the named bounds of their limits, the checker, and the instances the tools draw,
+// enumerate and shrink.
 #pragma once
 
 #include <algorithm>
@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "suite/instances.h"
 #include "suite/limits.h"
-#include "suite/row.h"
+#include "suite/shrink.h"
+#include "suite/task.h"
 
 namespace suite::sweeps {
 
@@ -26,11 +28,6 @@ struct Instance {
     std::vector<Query> queries;
     Beyond beyond = {};  // the first number too wide for its field, if any
 };
-
-constexpr const char* kSummary =
-    "the positions marked by k increasing sweeps from position l, for each query (l, k)";
-constexpr const char* kInputLayout = "n q\na1 a2 ... an\nl1 k1\n...\nlq kq\n";
-constexpr const char* kOutputLayout = "answer1\n...\nanswerq\n";
 
 inline std::string format(const Instance& in) {
     std::ostringstream s;
@@ -100,21 +97,6 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long m, long lo
     return in;
 }
 
-constexpr const char* kName = "sweeps";
-
-inline const std::vector<Row<Instance>>& programs() {
-    static const std::vector<Row<Instance>> rows = {
-        {"sweeps-simulate", Relation::Reference, "", nullptr, "O(n + k * (n - l + 1))", "32"},
-        {"sweeps-formula", Relation::Differs, "", nullptr, "O(1) per query", "32"},
-    };
-    return rows;
-}
-
-constexpr const char* kCount = "n >= 0";
-constexpr const char* kQueries = "q >= 0";
-constexpr const char* kStart = "l >= 1";
-constexpr const char* kSweeps = "k >= 0";
-
 // The strict reader of the input layout. Both programs read n and q as 32 bits.
 inline Reading<Instance> read(const std::string& text) {
     Reading<Instance> r;
@@ -131,41 +113,147 @@ inline Reading<Instance> read(const std::string& text) {
     return finished(r, s, ok);
 }
 
-// Both programs read every number as 32 bits.
-inline int read_bits(const std::string&) {
-    return 32;
-}
-
-// The labels of the program's bounds (beside its read width), in input order; the reader checks
-// the counts.
-inline std::vector<std::string> bounds(const std::string& program) {
-    if (program == "sweeps-simulate") return {kCount, kQueries, kStart, kSweeps};
-    return {kCount, kQueries};
-}
-
-// How the program reads the numbers, for the task listing.
-inline std::string reads(const std::string& program) {
-    return read_width(read_bits(program));
-}
-
-inline std::string violation(const Instance& in, const std::string& program) {
-    const bool simulate = program == "sweeps-simulate";
-    Walk w(in.beyond, program, 32);
-    if (!w.read(static_cast<long long>(in.a.size()), {"n"}, "n") ||
-        !w.read(static_cast<long long>(in.queries.size()), {"q"}, "q")) {
-        return w.message();
+// The numbers in input order: n, q, the values, each query's start and sweeps.
+inline bool walk(const Instance& in, const Visit& visit) {
+    if (!visit({{"n"}, "n", static_cast<Wide>(in.a.size())}) ||
+        !visit({{"q"}, "q", static_cast<Wide>(in.queries.size())})) {
+        return false;
     }
     for (size_t i = 0; i < in.a.size(); ++i) {
-        if (!w.read(in.a[i], {"a", i + 1}, "a[i]")) return w.message();
+        if (!visit({{"a", i + 1}, "a[i]", in.a[i]})) return false;
     }
     for (size_t j = 0; j < in.queries.size(); ++j) {
-        const bool broken = !w.read(in.queries[j].l, {"l", j + 1}, "l[j]") ||
-                            (simulate && !w.holds(w.value() >= 1, kStart)) ||
-                            !w.read(in.queries[j].k, {"k", j + 1}, "k[j]") ||
-                            (simulate && !w.holds(w.value() >= 0, kSweeps));
-        if (broken) return w.message();
+        if (!visit({{"l", j + 1}, "l[j]", in.queries[j].l}) ||
+            !visit({{"k", j + 1}, "k[j]", in.queries[j].k})) {
+            return false;
+        }
     }
-    return "";
+    return true;
 }
+
+// The reader checks the counts.
+using SweepsBound = Bound<Instance>;
+inline const SweepsBound kCount = {"n", "n >= 0", [](Wide n, const Instance&) { return n >= 0; }};
+inline const SweepsBound kQueries = {"q", "q >= 0", [](Wide q, const Instance&) { return q >= 0; }};
+inline const SweepsBound kStart = {"l[j]", "l >= 1",
+                                   [](Wide l, const Instance&) { return l >= 1; }};
+inline const SweepsBound kSweeps = {"k[j]", "k >= 0",
+                                    [](Wide k, const Instance&) { return k >= 0; }};
+
+struct Descriptor : Defaults {
+    using Instance = sweeps::Instance;
+    static constexpr const char* kName = "sweeps";
+    static constexpr const char* kSummary =
+        "the positions marked by k increasing sweeps from position l, for each query (l, k)";
+    static constexpr const char* kInputLayout = "n q\na1 a2 ... an\nl1 k1\n...\nlq kq\n";
+    static constexpr const char* kOutputLayout = "answer1\n...\nanswerq\n";
+    static constexpr const char* kCheckedBy = "checked by brute force";
+    static constexpr bool kExact = true;
+
+    static const std::vector<Row<Instance>>& rows() {
+        static const std::vector<Row<Instance>> all = {
+            {"sweeps-simulate",
+             Relation::Reference,
+             "",
+             nullptr,
+             "O(n + k * (n - l + 1))",
+             Width::Bits32,
+             false,
+             {kCount, kQueries, kStart, kSweeps}},
+            {"sweeps-formula",
+             Relation::Differs,
+             "",
+             nullptr,
+             "O(1) per query",
+             Width::Bits32,
+             false,
+             {kCount, kQueries}},
+        };
+        return all;
+    }
+    static std::string format(const Instance& in) { return sweeps::format(in); }
+    static Reading<Instance> read(const std::string& text) { return sweeps::read(text); }
+    static bool walk(const Instance& in, const Visit& visit) { return sweeps::walk(in, visit); }
+    static Agreement oracle(const Instance& in, const std::string& answer) {
+        const std::string expected =
+            sweeps::answer(in, [&](const Query& q) { return simulate(in.a, q); });
+        return agreement(expected, answer, words());
+    }
+    static Instance draw(std::mt19937_64& rng, int, int size) {
+        const long long n = 1 + spread(rng, std::max(0, size - 1));
+        const long long m = spread(rng, size);
+        switch (rng() % 4) {
+            case 0:
+                return generate(rng, n, m, 1, 3);
+            case 1:
+                return generate(rng, n, m, 1, n);
+            case 2:
+                return generate(rng, n, m, -2, 5);
+            default:
+                return generate(rng, n, m, 1, 1000000000);
+        }
+    }
+    // A start moves with the elements removed before it, and stays within 1 .. n + 1.
+    template <class Take>
+    static void smaller(const Instance& in, Take&& take) {
+        const auto kept = [&](const std::vector<size_t>& positions) {
+            Instance s;
+            for (size_t p : positions) s.a.push_back(in.a[p]);
+            for (Query q : in.queries) {
+                q.l = 1 + moved(positions, q.l - 1);
+                s.queries.push_back(q);
+            }
+            return take(std::move(s));
+        };
+        const auto queries = [&] {
+            for (size_t i = 0; i < in.queries.size(); ++i) {
+                for (long long k : lowered(in.queries[i].k, 0LL)) {
+                    Instance s = in;
+                    s.queries[i].k = k;
+                    if (!take(std::move(s))) return false;
+                }
+                for (long long l : lowered(in.queries[i].l, 1LL)) {
+                    Instance s = in;
+                    s.queries[i].l = l;
+                    if (!take(std::move(s))) return false;
+                }
+            }
+            return true;
+        };
+        const auto with_values = [&](std::vector<long long> a) {
+            return take({std::move(a), in.queries});
+        };
+        const std::vector<long long> ranks = ranked(in.a, 1LL);
+        without_runs(in.queries,
+                     [&](std::vector<Query> q) {
+                         return take({in.a, std::move(q)});
+                     }) &&
+            without_runs(positions(in.a.size()), kept) &&
+            (ranks == in.a || take({ranks, in.queries})) &&
+            with_one_toward_zero(in.a, with_values) && queries();
+    }
+    static const Exhaustive& exhaustive() {
+        static const Exhaustive e = {"1 <= n <= N, values 1..N, queries l in 1..n+1, k in 0..n+1",
+                                     6, [](int N) {
+                                         long double total = 0;
+                                         for (int n = 1; n <= N; ++n) total += power(N, n);
+                                         return total;
+                                     }};
+        return e;
+    }
+    static std::vector<Instance> every(int size) {
+        std::vector<Instance> result;
+        for (int n = 1; n <= size; ++n) {
+            std::vector<Query> queries;
+            for (long long l = 1; l <= n + 1; ++l) {
+                for (long long k = 0; k <= n + 1; ++k) queries.push_back({l, k});
+            }
+            sequences(n, 1, size, [&](const std::vector<long long>& a) {
+                result.push_back({a, queries});
+            });
+        }
+        return result;
+    }
+};
 
 }  // namespace suite::sweeps

@@ -1,40 +1,42 @@
-// The candidates the adapters offer when shrinking an instance: copies of its sequences with runs
-// removed, values lowered or moved toward 0, or replaced by their ranks.
+// The pieces that the descriptors' shrinking candidates are made of: copies of an instance's
+// sequences with a run removed, a value lowered or moved toward 0, or the values replaced by
+// their ranks. Candidates are offered one at a time to `take`, which returns false to stop; each
+// helper returns false when it was stopped, so that a descriptor chains them with &&.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 #include <vector>
 
-namespace compare {
+namespace suite {
 
 // The positions 0 .. n - 1, for removing runs of elements from parallel arrays.
-inline std::vector<size_t> positions(size_t n) {
-    std::vector<size_t> all(n);
+inline std::vector<std::size_t> positions(std::size_t n) {
+    std::vector<std::size_t> all(n);
     std::iota(all.begin(), all.end(), 0);
     return all;
 }
 
 // Where 0-based position p lands when only the ascending positions `kept` remain: the number of
 // kept positions before it (a removed position lands on the next kept one).
-inline long long moved(const std::vector<size_t>& kept, long long p) {
-    return std::lower_bound(kept.begin(), kept.end(), static_cast<size_t>(p)) - kept.begin();
+inline long long moved(const std::vector<std::size_t>& kept, long long p) {
+    return std::lower_bound(kept.begin(), kept.end(), static_cast<std::size_t>(p)) - kept.begin();
 }
 
-// Copies of v with one run of consecutive elements removed: the halves first, then ever
-// shorter runs, down to single elements.
-template <class T>
-std::vector<std::vector<T>> without_runs(const std::vector<T>& v) {
-    std::vector<std::vector<T>> result;
-    for (size_t length = (v.size() + 1) / 2; length >= 1; length /= 2) {
-        for (size_t start = 0; start < v.size(); start += length) {
+// Copies of v with one run of consecutive elements removed: the halves first, then ever shorter
+// runs, down to single elements.
+template <class T, class Take>
+bool without_runs(const std::vector<T>& v, Take&& take) {
+    for (std::size_t length = (v.size() + 1) / 2; length >= 1; length /= 2) {
+        for (std::size_t start = 0; start < v.size(); start += length) {
             std::vector<T> w(v.begin(), v.begin() + start);
             w.insert(w.end(), v.begin() + std::min(v.size(), start + length), v.end());
-            result.push_back(std::move(w));
+            if (!take(std::move(w))) return false;
         }
         if (length == 1) break;
     }
-    return result;
+    return true;
 }
 
 // Values below v and not below lo to try in place of v: lo, the midpoint, v - 1.
@@ -61,29 +63,29 @@ std::vector<T> toward_zero(T v) {
 }
 
 // Copies of v with one element moved toward 0.
-template <class T>
-std::vector<std::vector<T>> with_one_toward_zero(const std::vector<T>& v) {
-    std::vector<std::vector<T>> result;
-    for (size_t i = 0; i < v.size(); ++i) {
+template <class T, class Take>
+bool with_one_toward_zero(const std::vector<T>& v, Take&& take) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
         for (T w : toward_zero(v[i])) {
-            result.push_back(v);
-            result.back()[i] = w;
+            std::vector<T> copy = v;
+            copy[i] = w;
+            if (!take(std::move(copy))) return false;
         }
     }
-    return result;
+    return true;
 }
 
 // Copies of v with one element lowered towards lo.
-template <class T>
-std::vector<std::vector<T>> with_one_lowered(const std::vector<T>& v, T lo) {
-    std::vector<std::vector<T>> result;
-    for (size_t i = 0; i < v.size(); ++i) {
+template <class T, class Take>
+bool with_one_lowered(const std::vector<T>& v, T lo, Take&& take) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
         for (T w : lowered(v[i], lo)) {
-            result.push_back(v);
-            result.back()[i] = w;
+            std::vector<T> copy = v;
+            copy[i] = w;
+            if (!take(std::move(copy))) return false;
         }
     }
-    return result;
+    return true;
 }
 
 // v with every value replaced by its rank among the distinct values, counted from lo: the same
@@ -100,4 +102,4 @@ std::vector<T> ranked(const std::vector<T>& v, T lo) {
     return result;
 }
 
-}  // namespace compare
+}  // namespace suite

@@ -1,0 +1,37 @@
+// Running the reference program of a task for the checker.
+#include "cli/reference.h"
+
+#include "process.h"
+
+namespace cli {
+
+std::string invalid(const std::string& why) {
+    return "INPUT is not a valid instance: " + why;
+}
+
+std::optional<std::string> reference_answer(const suite::Task& task, const suite::Case& c,
+                                            const Reference& reference, suite::Judgement& why) {
+    if (!task.exact()) return std::string();
+    const std::string& program = task.programs()[0].name;
+    process::Options options;
+    options.seconds = reference.seconds;
+    const std::string path = reference.bin + "/" + program;
+    const process::Result r = process::run(path, c.input(), options);
+    const auto unchecked = [&](const std::string& message) {
+        why = {suite::Verdict::Unchecked, message};
+        return std::nullopt;
+    };
+    if (!r.started) return unchecked("cannot run the reference " + path);
+    if (r.timed_out) {
+        return unchecked("the reference " + program + " did not finish within " +
+                         std::to_string(static_cast<long long>(reference.seconds)) + " s");
+    }
+    if (r.signal != 0 || r.status != 0) {
+        std::string message = r.err.substr(0, r.err.find('\n'));
+        if (message.empty()) message = program + " ended without an answer";
+        return unchecked(invalid(message));
+    }
+    return r.out;
+}
+
+}  // namespace cli

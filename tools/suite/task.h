@@ -1,0 +1,369 @@
+// The shape of a task's descriptor, and the one type-erased view of a task that every tool and
+// test reads. Each task writes its descriptor once, in tools/suite/TASK.h: a struct of static
+// members over its Instance type (what each member is, below at TaskOf); the registry
+// (tools/suite/registry.cpp) lists the descriptors, and everything else that treats every task
+// alike (the subcommands of algosuite, the test tables, the benchmark runner's order) reads them
+// through `tasks()`.
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "suite/limits.h"
+
+namespace suite {
+
+enum class Relation {
+    Reference,  // the task's reference program, checked against a brute force or fixed answers
+    Agrees,     // writes the reference's output on every instance it runs on
+    Differs,    // writes another output than the reference on some instances
+};
+
+// "reference", "agrees" or "differs".
+std::string relation_name(Relation relation);
+
+// The width of a program's reads of the numbers: every number as 32 or 64 bits, nothing at
+// all, or 32 bits but 64 for the numbers its layout marks wide (the amounts of change).
+enum class Width { Nothing, Bits32, Bits64, Amounts64 };
+
+// One number of an instance in input order as the programs read it, or a quantity formed from
+// the numbers before it (a sum, a product), which bounds may name as well.
+struct Number {
+    Name name;         // in messages: "a[3]", "a[1] + ... + a[3]", "K * M"
+    const char* slot;  // what the bounds call it: "a[i]", "a[1] + ... + a[i]", "K * M"
+    Wide value;        // as its field in the Instance holds it, or the formed quantity
+    bool formed = false;
+    bool wide = false;  // read as 64 bits under Width::Amounts64
+};
+
+// Visits the numbers of an instance in input order until `visit` returns false.
+using Visit = std::function<bool(const Number&)>;
+
+// A named bound of a program's limits: the slot it bounds, its label as the task card writes it
+// (formed from the constants it checks), and its test. A broken bound reads
+// "NAME = VALUE breaks LABEL" plus the detail, where there is one ("v[2] = 5 breaks v[i] divides
+// A = 12").
+template <class Instance>
+struct Bound {
+    const char* slot;
+    std::string label;
+    bool (*holds)(Wide value, const Instance& in);
+    std::string (*detail)(const Instance& in) = nullptr;
+};
+
+// One program of a task: its relation to the reference, the range where it runs (the label for
+// people and the predicate for the tools, both empty for every instance), its cost exactly as
+// its head comment writes it, how it reads the numbers (the benchmark floor reads the same way;
+// `synced` where it keeps the C streams synchronised), and the bounds of its limits in input
+// order.
+template <class Instance>
+struct Row {
+    std::string name;
+    Relation relation;
+    std::string range;
+    std::function<bool(const Instance&)> runs;
+    std::string cost;
+    Width width;
+    bool synced;
+    std::vector<Bound<Instance>> bounds;
+};
+
+// "NAME = VALUE breaks BOUND": the first bound of the list that the instance breaks, in input
+// order, its read width first ("a[3] = 3000000000 breaks a[i] <= 2147483647, the 32-bit read
+// of stride-unionfind"), or "" when it lies within them all.
+template <class Instance>
+std::string violation(const Instance& in, bool (*walk)(const Instance&, const Visit&),
+                      const std::string& program, Width width,
+                      const std::vector<Bound<Instance>>& bounds) {
+    std::string message;
+    std::size_t count = 0;
+    walk(in, [&](const Number& x) {
+        Wide value = x.value;
+        bool beyond = false;
+        if (!x.formed) {
+            ++count;
+            beyond = in.beyond.token == count;
+            if (beyond) value = in.beyond.value;
+        }
+        const auto broken = [&](const std::string& label) {
+            message = x.name.text() + " = " + (beyond ? in.beyond.text : to_text(value)) +
+                      " breaks " + label;
+            return false;
+        };
+        const int bits = width == Width::Nothing                                           ? 0
+                         : width == Width::Bits64 || (width == Width::Amounts64 && x.wide) ? 64
+                                                                                           : 32;
+        if (!x.formed && bits != 0) {
+            const Wide top = bits == 32 ? kInt32Max : kInt64Max;
+            const Wide bottom = bits == 32 ? kInt32Min : kInt64Min;
+            const std::string read = ", the " + std::to_string(bits) + "-bit read of " + program;
+            if (value > top) return broken(std::string(x.slot) + " <= " + to_text(top) + read);
+            if (value < bottom)
+                return broken(std::string(x.slot) + " >= " + to_text(bottom) + read);
+        }
+        for (const Bound<Instance>& b : bounds) {
+            if (std::strcmp(b.slot, x.slot) != 0 || b.holds(value, in)) continue;
+            return broken(b.label + (b.detail ? b.detail(in) : ""));
+        }
+        return true;
+    });
+    return message;
+}
+
+// The verdict of a checker on an output, numbered as the exit status of `algosuite check`.
+enum class Verdict { Accepted = 0, Wrong = 1, Malformed = 2, Unchecked = 3 };
+
+struct Judgement {
+    Verdict verdict = Verdict::Accepted;
+    std::string message;  // one line: "accepted", or what is wrong
+};
+
+Judgement accepted();
+Judgement wrong(const std::string& why);
+Judgement malformed(const std::string& why);
+
+// The reference's answer on one instance against the brute force, for the comparison of the
+// programs: agreed, differed, or not checked (the instance is too large for the brute force);
+// `expected` says what the brute force wants, for the report of a difference.
+enum class Oracle { Skipped, Agrees, Differs };
+
+struct Agreement {
+    Oracle oracle = Oracle::Skipped;
+    std::string expected;
+};
+
+// The checker of a task whose every instance has one answer: the output must hold the tokens of
+// the reference's answer, integers where it writes integers and otherwise one of `words`.
+Judgement check_exact(const std::string& output, const std::string& expected,
+                      const std::vector<std::string>& words);
+
+// The reference's answer against the brute force's expected one, as check_exact judges it.
+Agreement agreement(const std::string& expected, const std::string& answer,
+                    const std::vector<std::string>& words);
+
+// Every instance of a task up to a size N, in size order (fewer elements first, then in
+// lexicographic order of their numbers): what `--exhaustive N` of compare and stress run.
+struct Exhaustive {
+    std::string text;  // the instances of size up to N
+    // The largest N whose instances run within a minute on a 15-core machine: the processor
+    // time of a run per program and instance (about 3 ms; 0.9 s for quotient) times the runs,
+    // over 15 processors.
+    int default_size;
+    // How many instances the size gives; a long double, since an unchecked size overflows.
+    long double (*count)(int size);
+};
+
+// Fewer exhaustive instances than this fit in memory with every program's answers.
+constexpr long double kMostExhaustive = 10000000;
+
+// A program row without its instance type.
+struct Program {
+    std::string task;
+    std::string name;
+    Relation relation;
+    std::string range;  // empty when it runs on every instance of its task
+    std::string cost;
+    std::string reads;  // how it reads the numbers, in words
+    std::string floor;  // the reading mode of the benchmark floor
+    std::vector<std::string> bounds;
+};
+
+// One instance of a task, its type hidden.
+class Case {
+  public:
+    virtual ~Case() = default;
+    virtual std::string input() const = 0;
+    // Whether program row `program` runs on this instance: its range's predicate.
+    virtual bool runs(std::size_t program) const = 0;
+    // The first bound of program row `program` that the instance breaks, or "".
+    virtual std::string violation(std::size_t program) const = 0;
+    // The task's checker on an output; `reference` is the reference's answer where the task has
+    // one answer per instance (unused otherwise).
+    virtual Judgement check(const std::string& output, const std::string& reference) const = 0;
+    // What a correct answer is, for reports: the reference's answer, or a description of the
+    // answers the task allows.
+    virtual std::string expected(const std::string& reference) const = 0;
+    // The reference's answer against the brute force.
+    virtual Agreement oracle(const std::string& answer) const = 0;
+    // Offers smaller instances within the limits of every program of the task, the boldest cuts
+    // first, one at a time, until `take` returns false.
+    virtual void smaller(const std::function<bool(std::unique_ptr<Case>)>& take) const = 0;
+};
+
+// A task, its type hidden.
+class Task {
+  public:
+    virtual ~Task() = default;
+    virtual const std::string& name() const = 0;
+    virtual const std::string& summary() const = 0;       // one line
+    virtual const std::string& input_layout() const = 0;  // a newline after each line
+    virtual const std::string& output_layout() const = 0;
+    virtual const std::vector<Program>& programs() const = 0;  // the reference first
+    // Whether every instance has one answer, the reference's: the checker then compares an
+    // output with it.
+    virtual bool exact() const = 0;
+    virtual const std::string& checked_by() const = 0;  // what the reference is checked against
+    // Reads `text` strictly in the input layout: the instance, or null with `error` set.
+    virtual std::unique_ptr<Case> read(const std::string& text, std::string& error) const = 0;
+    // Whether the task runs only its fixed cases in place of random instances.
+    virtual bool fixed() const = 0;
+    // Instances to run when `requested` are asked for; a task with fixed cases runs only those.
+    virtual int count(int requested) const = 0;
+    // Instance number `index` of at most `size` elements.
+    virtual std::unique_ptr<Case> draw(std::mt19937_64& rng, int index, int size) const = 0;
+    virtual const Exhaustive& exhaustive() const = 0;
+    // Every instance up to `size`, in size order.
+    virtual std::vector<std::unique_ptr<Case>> every(int size) const = 0;
+};
+
+// Every task of the suite, in its order.
+const std::vector<const Task*>& tasks();
+
+// The task of that name, or null.
+const Task* task(const std::string& name);
+
+// Every program of every task, the tasks in order and each task's reference first.
+const std::vector<Program>& programs();
+
+// What most descriptors leave as it is: no amounts read wider than the rest, instances drawn at
+// random (as many as requested), and no words in the answers beside integers.
+struct Defaults {
+    static constexpr const char* kAmounts = nullptr;
+    static constexpr bool kFixed = false;
+    static int count(int requested) { return requested; }
+    static const std::vector<std::string>& words() {
+        static const std::vector<std::string> none;
+        return none;
+    }
+};
+
+// The erased view of a descriptor D (a struct deriving from Defaults), which holds as static
+// members:
+//   Instance; kName, kSummary, kInputLayout, kOutputLayout, kCheckedBy;
+//   rows(): the program rows, the reference first;
+//   format(in): the input text; read(text): the strict reader of the layout;
+//   walk(in, visit): the numbers of an instance in input order, as the bounds see them;
+//   kExact, kWords and check(in, output): the checker (kExact: the answer is the reference's,
+//     compared by check_exact with kWords allowed; check is then unused);
+//   expected(in): what a correct answer is, for tasks that are not exact;
+//   oracle(in, answer): the reference's answer against the brute force;
+//   kFixed, count(requested), draw(rng, index, size): the random (or fixed) instances;
+//   smaller(in, take): the shrinking candidates;
+//   exhaustive() and every(size): the exhaustive instances.
+template <class D>
+class TaskOf : public Task {
+    using Instance = typename D::Instance;
+
+    class CaseOf : public Case {
+      public:
+        explicit CaseOf(Instance in) : in_(std::move(in)) {}
+        std::string input() const override { return D::format(in_); }
+        bool runs(std::size_t program) const override {
+            const Row<Instance>& row = D::rows()[program];
+            return !row.runs || row.runs(in_);
+        }
+        std::string violation(std::size_t program) const override {
+            const Row<Instance>& row = D::rows()[program];
+            return suite::violation(in_, D::walk, row.name, row.width, row.bounds);
+        }
+        Judgement check(const std::string& output, const std::string& reference) const override {
+            if constexpr (D::kExact) {
+                return check_exact(output, reference, D::words());
+            } else {
+                return D::check(in_, output);
+            }
+        }
+        std::string expected(const std::string& reference) const override {
+            if constexpr (D::kExact) {
+                return reference;
+            } else {
+                return D::expected(in_);
+            }
+        }
+        Agreement oracle(const std::string& answer) const override {
+            return D::oracle(in_, answer);
+        }
+        void smaller(const std::function<bool(std::unique_ptr<Case>)>& take) const override {
+            D::smaller(in_, [&](Instance s) {
+                // Every candidate lies within the reference's limits.
+                if (!suite::violation(s, D::walk, D::rows()[0].name, D::rows()[0].width,
+                                      D::rows()[0].bounds)
+                         .empty()) {
+                    return true;
+                }
+                return take(std::make_unique<CaseOf>(std::move(s)));
+            });
+        }
+
+      private:
+        Instance in_;
+    };
+
+  public:
+    TaskOf()
+        : name_(D::kName),
+          summary_(D::kSummary),
+          input_(D::kInputLayout),
+          output_(D::kOutputLayout),
+          checked_by_(D::kCheckedBy) {
+        for (const Row<Instance>& row : D::rows()) programs_.push_back(erased(row));
+    }
+    const std::string& name() const override { return name_; }
+    const std::string& summary() const override { return summary_; }
+    const std::string& input_layout() const override { return input_; }
+    const std::string& output_layout() const override { return output_; }
+    const std::vector<Program>& programs() const override { return programs_; }
+    bool exact() const override { return D::kExact; }
+    const std::string& checked_by() const override { return checked_by_; }
+    std::unique_ptr<Case> read(const std::string& text, std::string& error) const override {
+        Reading<Instance> r = D::read(text);
+        if (!r.ok) {
+            error = r.error;
+            return nullptr;
+        }
+        return std::make_unique<CaseOf>(std::move(r.instance));
+    }
+    bool fixed() const override { return D::kFixed; }
+    int count(int requested) const override { return D::count(requested); }
+    std::unique_ptr<Case> draw(std::mt19937_64& rng, int index, int size) const override {
+        return std::make_unique<CaseOf>(D::draw(rng, index, size));
+    }
+    const Exhaustive& exhaustive() const override { return D::exhaustive(); }
+    std::vector<std::unique_ptr<Case>> every(int size) const override {
+        std::vector<std::unique_ptr<Case>> result;
+        for (Instance& in : D::every(size))
+            result.push_back(std::make_unique<CaseOf>(std::move(in)));
+        return result;
+    }
+
+  private:
+    Program erased(const Row<Instance>& row) const;
+
+    std::string name_, summary_, input_, output_, checked_by_;
+    std::vector<Program> programs_;
+};
+
+// How a width reads, in words ("every number as 32 bits"; `amounts` describes Amounts64), and
+// the benchmark floor's mode for it.
+std::string width_text(Width width, const char* amounts);
+std::string floor_mode(Width width, bool synced);
+
+template <class D>
+Program TaskOf<D>::erased(const Row<Instance>& row) const {
+    std::vector<std::string> labels;
+    for (const Bound<Instance>& b : row.bounds) labels.push_back(b.label);
+    return {D::kName,
+            row.name,
+            row.relation,
+            row.range,
+            row.cost,
+            width_text(row.width, D::kAmounts),
+            floor_mode(row.width, row.synced),
+            labels};
+}
+
+}  // namespace suite
