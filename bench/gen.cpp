@@ -19,11 +19,16 @@
 #include <utility>
 #include <vector>
 
+#include "suite/records.h"
+#include "suite/stride.h"
+
 namespace {
 
 const char* tool = "bench-gen";  // the name in messages and the usage line
 
-constexpr long long kLargestValue = 1000000000;  // every task accepts values up to 10^9
+// The values every task accepts: up to the smallest of the tasks' largest values.
+constexpr long long kLargestValue =
+    std::min(suite::records::kLargestValue, suite::stride::kLargestValue);
 constexpr long long kLargestAmount = 1000000000000000000;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the

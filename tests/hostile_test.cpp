@@ -4,10 +4,12 @@
 // with status 1 and exactly one line on standard error naming the program; never with a signal,
 // a sanitizer report or a timeout.
 //
-// The table holds one row per program of the suite, each task's rows in tests/hostile/TASK.cpp,
-// and every row's program must be built (a TASK/TASK-METHOD.cpp that CMake builds).
-// EveryBuiltProgramHasARow fails for a built program without a row: a new program needs one new
-// row. The hand-written inputs are files under examples/ (tests/hostile/engine.h says where).
+// The table holds one row per program of the suite, each task's rows in tests/hostile/TASK.cpp
+// (registered under the task's name, taken in the registry's order), and every row's program must
+// be built (a TASK/TASK-METHOD.cpp that CMake builds). EveryTaskHasARowFile fails for a task
+// without a row file, EveryBuiltProgramHasARow for a built program without a row: a new program
+// needs one new row. The hand-written inputs are files under examples/ (tests/hostile/engine.h says
+// where).
 //
 // Kept out on purpose: inputs that are slow only because the program's stated cost is large for
 // them (a huge table or matrix for the change counters, many full sweeps, a long quadratic scan,
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,18 +30,31 @@
 #include "hostile/engine.h"
 #include "hostile/rows.h"
 #include "run.h"
+#include "suite/task.h"
 
 namespace hostile {
+
+std::map<std::string, RowsOf>& registered() {
+    static std::map<std::string, RowsOf> all;
+    return all;
+}
+
+bool register_rows(const std::string& task, RowsOf rows) {
+    return registered().emplace(task, rows).second;
+}
 
 namespace {
 
 constexpr int kShownFaults = 20;
 
+// Every task's rows in the registry's order; a task without a row file adds none, and
+// EveryTaskHasARowFile names it.
 std::vector<Row> table() {
     std::vector<Row> rows;
-    for (auto task_rows : {stride_rows, change_rows, split_rows, pairing_rows, circle_rows,
-                           records_rows, sweeps_rows, quotient_rows, levels_rows}) {
-        const std::vector<Row> some = task_rows();
+    for (const suite::Task* task : suite::tasks()) {
+        const auto it = registered().find(task->name());
+        if (it == registered().end()) continue;
+        const std::vector<Row> some = it->second();
         rows.insert(rows.end(), some.begin(), some.end());
     }
     return rows;
@@ -85,6 +101,17 @@ INSTANTIATE_TEST_SUITE_P(Programs, Hostile, ::testing::ValuesIn(table()),
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+TEST(HostileTable, EveryTaskHasARowFile) {
+    for (const suite::Task* task : suite::tasks()) {
+        EXPECT_EQ(registered().count(task->name()), 1u)
+            << task->name() << ": no rows registered; tests/hostile/" << task->name()
+            << ".cpp must call register_rows(\"" << task->name() << "\", ...)";
+    }
+    for (const auto& [name, rows] : registered()) {
+        EXPECT_NE(suite::task(name), nullptr) << name << ": hostile rows of no registered task";
+    }
+}
 
 TEST(HostileTable, EveryBuiltProgramHasARow) {
     std::set<std::string> rows;

@@ -1,11 +1,14 @@
 // The program rows of tools/suite/ against everything else that names the programs: the build
 // (every TASK/TASK-METHOD.cpp of a task folder), the task cards, the top README, the programs'
-// head comments, the hostile sweep and the benchmark cases. Each failure names the program and
-// the place where it is missing.
+// head comments and own copies of the descriptors' constants, the hostile sweep and the
+// benchmark cases; and every task of the registry and every subcommand of algosuite against the
+// parts they need. Each failure names the program, task or subcommand and the place where it is
+// missing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -15,6 +18,12 @@
 
 #include "process.h"
 #include "run.h"
+#include "suite/change.h"
+#include "suite/quotient.h"
+#include "suite/records.h"
+#include "suite/split.h"
+#include "suite/stride.h"
+#include "suite/task.h"
 
 namespace {
 
@@ -215,6 +224,115 @@ TEST(Rows, EveryBuiltProgramHasABenchmarkCase) {
     for (const auto& [name, fields] : listed) {
         EXPECT_TRUE(programs.count(name)) << name << ": listed by bench/run, but not built";
     }
+}
+
+// A program's own copy of a constant that the task's descriptor states: the program shares no
+// source, so its copy is checked here.
+struct Copy {
+    const char* source;
+    const char* name;
+    std::string value;
+};
+
+const std::vector<Copy> kCopies = {
+    {"stride/stride-blocks.cpp", "kInitialThreshold", std::to_string(suite::stride::kLargestValue)},
+    {"change/change-binomial.cpp", "kMod", std::to_string(suite::change::kMod)},
+    {"change/change-matrix.cpp", "kMod", std::to_string(suite::change::kMod)},
+    {"change/change-matrix.cpp", "kMostValues", std::to_string(suite::change::kMatrixValues)},
+    {"change/change-table.cpp", "kMod", std::to_string(suite::change::kMod)},
+    {"change/change-table.cpp", "kLargestAmount", std::to_string(suite::change::kTableAmount)},
+    {"split/split-threshold.cpp", "kModulus", std::to_string(suite::split::kModulus)},
+    {"split/split-threshold.cpp", "kMaxN", std::to_string(suite::split::kLargestCount)},
+    {"split/split-halves.cpp", "kModulus", std::to_string(suite::split::kModulus)},
+    {"split/split-halves.cpp", "kMaxN", std::to_string(suite::split::kLargestCount)},
+    {"records/records-stack.cpp", "kSentinel", std::to_string(suite::records::kLargestValue)},
+    {"quotient/quotient-timed.cpp", "kClockPeriod", std::to_string(suite::quotient::kClockPeriod)},
+    {"quotient/quotient-timed.cpp", "kBudgetSeconds", "0.9"},
+};
+
+TEST(Rows, ProgramsCopyTheDescriptorsConstants) {
+    EXPECT_EQ(suite::quotient::kBudgetSeconds, 0.9);
+    for (const Copy& c : kCopies) {
+        const std::string text = file_text(kSource + "/" + c.source);
+        const std::string line = std::string(c.name) + " = " + c.value + ";";
+        EXPECT_NE(text.find(line), std::string::npos)
+            << c.source << ": no \"" << line << "\", the value of tools/suite/'s descriptor";
+    }
+}
+
+// The families of `bench-gen --list`, by the name before the first space of each line.
+std::set<std::string> families() {
+    const process::Result r = run_with(kBin + "/bench-gen", {"--list"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::set<std::string> result;
+    for (const std::string& line : lines(r.out)) {
+        if (line.empty() || line[0] == ' ') continue;
+        result.insert(line.substr(0, line.find(' ')));
+    }
+    return result;
+}
+
+// Every task of the registry has each part the suite gives a task: a descriptor with rows and a
+// reference first (its other parts the compiler demands), a card, a folder of examples, a test
+// executable, a benchmark family (its hostile rows are checked by test-hostile itself).
+TEST(Rows, EveryTaskHasEveryPart) {
+    const std::set<std::string> benchmark = families();
+    for (const suite::Task* task : suite::tasks()) {
+        const std::string& name = task->name();
+        ASSERT_FALSE(task->programs().empty()) << name << ": no program rows";
+        EXPECT_EQ(task->programs().front().relation, suite::Relation::Reference)
+            << name << ": its first row is not the reference";
+        EXPECT_FALSE(task->summary().empty() || task->input_layout().empty() ||
+                     task->output_layout().empty() || task->checked_by().empty())
+            << name << ": a descriptor text is empty";
+        EXPECT_GT(task->exhaustive().default_size, 0) << name << ": no exhaustive size";
+        EXPECT_FALSE(file_text(kSource + "/" + name + "/README.md").empty())
+            << name << ": no card " << name << "/README.md";
+        EXPECT_TRUE(std::filesystem::is_directory(kSource + "/examples/" + name))
+            << name << ": no folder examples/" << name;
+        EXPECT_TRUE(std::filesystem::exists(kBin + "/test-" + name))
+            << name << ": no test executable test-" << name << " (tests/" << name << "_test.cpp)";
+        const bool measured =
+            std::any_of(benchmark.begin(), benchmark.end(),
+                        [&](const std::string& f) { return f.rfind(name + "-", 0) == 0; });
+        EXPECT_TRUE(measured) << name << ": no family " << name << "-... in bench-gen --list";
+    }
+}
+
+// Every subcommand that `algosuite help` lists has a test suite of its name (Compare, Gen for
+// BenchGen, ...) in some test executable, and the README names it.
+TEST(Rows, EverySubcommandHasATestAndIsInTheReadme) {
+    const process::Result help = run_with(kBin + "/algosuite", {"help"});
+    ASSERT_EQ(help.status, 0) << help.err;
+    std::set<std::string> suites;
+    for (const auto& entry : std::filesystem::directory_iterator(kBin)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind("test-", 0) != 0) continue;
+        const process::Result listed = run_with(entry.path().string(), {"--gtest_list_tests"});
+        for (const std::string& line : lines(listed.out)) {
+            if (line.empty() || line[0] == ' ') continue;
+            std::string suite = line.substr(0, line.find('.'));
+            suites.insert(suite.substr(suite.rfind('/') + 1));
+        }
+    }
+    const std::string readme = file_text(kSource + "/README.md");
+    int subcommands = 0;
+    for (const std::string& line : lines(help.out)) {
+        if (line.rfind("  ", 0) != 0) continue;
+        const std::string sub = fields(line.substr(2), ' ').front();
+        ++subcommands;
+        std::string suite = sub;
+        suite[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(suite[0])));
+        const bool tested = std::any_of(suites.begin(), suites.end(), [&](const std::string& s) {
+            return s.size() >= suite.size() &&
+                   s.compare(s.size() - suite.size(), suite.size(), suite) == 0;
+        });
+        EXPECT_TRUE(tested) << "algosuite " << sub << ": no test suite " << suite << " (or ..."
+                            << suite << ") in any test executable";
+        EXPECT_NE(readme.find("algosuite " + sub), std::string::npos)
+            << "algosuite " << sub << ": not named in README.md";
+    }
+    EXPECT_GT(subcommands, 0) << help.out;
 }
 
 }  // namespace

@@ -34,9 +34,7 @@ Row row(const std::string& program, const Strings& amounts, bool many_amounts, F
     return {program, "change", format, groups, layout, sets(amounts, many_amounts), kSmall};
 }
 
-}  // namespace
-
-std::vector<Row> change_rows() {
+std::vector<Row> rows() {
     const Strings amounts = {"0", "-1", kMin64, kMax64, kMax32, kPast32, "1000000000000000000"};
     const Strings table_amounts = {"0", "-1", kMin64, kMax64, kMax32, kPast32, "50000001"};
     Row table = row("change-table", table_amounts, false, every(residue));
@@ -50,5 +48,9 @@ std::vector<Row> change_rows() {
         table,
     };
 }
+
+}  // namespace
+
+const bool kRegistered = register_rows("change", rows);
 
 }  // namespace hostile

@@ -20,10 +20,12 @@ Row row(const std::string& program, Format format) {
              {'k', {"0", "-1", "1", "2", "3", kMin32, kMax32, kPast32}}}};
 }
 
-}  // namespace
-
-std::vector<Row> circle_rows() {
+std::vector<Row> rows() {
     return {row("circle-blocks", circle), row("circle-constant", always_no)};
 }
+
+}  // namespace
+
+const bool kRegistered = register_rows("circle", rows);
 
 }  // namespace hostile

@@ -31,10 +31,12 @@ Row row(const std::string& program) {
              {'v', {"0", "-1", kMax32, kPast32, "1099511627776", "-1099511627776"}}}};
 }
 
-}  // namespace
-
-std::vector<Row> levels_rows() {
+std::vector<Row> rows() {
     return {row("levels-tally")};
 }
+
+}  // namespace
+
+const bool kRegistered = register_rows("levels", rows);
 
 }  // namespace hostile

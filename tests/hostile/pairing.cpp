@@ -23,10 +23,12 @@ Row row(const std::string& program) {
              {'c', {"0", "-1", "1", "2", kMax64, kMin64}}}};
 }
 
-}  // namespace
-
-std::vector<Row> pairing_rows() {
+std::vector<Row> rows() {
     return {row("pairing-nearest"), row("pairing-smallest")};
 }
+
+}  // namespace
+
+const bool kRegistered = register_rows("pairing", rows);
 
 }  // namespace hostile

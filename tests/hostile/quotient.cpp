@@ -13,9 +13,7 @@ std::string layout(const Numbers& x) {
     return pad("xy", x.size(), 'y');
 }
 
-}  // namespace
-
-std::vector<Row> quotient_rows() {
+std::vector<Row> rows() {
     const Strings any = {"0", "-1", kMax32, kPast32, kMax64, kMin64, kPast64};
     Row row{"quotient-timed", "quotient", single(integer), {}, layout, {{'x', any}, {'y', any}}};
     row.small = LLONG_MAX;
@@ -24,5 +22,9 @@ std::vector<Row> quotient_rows() {
     row.junk = false;
     return {row};
 }
+
+}  // namespace
+
+const bool kRegistered = register_rows("quotient", rows);
 
 }  // namespace hostile

@@ -23,10 +23,12 @@ Row row(const std::string& program) {
              {'y', {"0", "-1", kMax32, kMin32, kMax64}}}};
 }
 
-}  // namespace
-
-std::vector<Row> records_rows() {
+std::vector<Row> rows() {
     return {row("records-stack")};
 }
+
+}  // namespace
+
+const bool kRegistered = register_rows("records", rows);
 
 }  // namespace hostile

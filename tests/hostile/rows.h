@@ -1,21 +1,22 @@
-// The rows of the hostile sweep, one function per task, each in tests/hostile/TASK.cpp with
-// that task's layout, replacement sets, input groups and options.
+// The rows of the hostile sweep: each task's file, tests/hostile/TASK.cpp, holds that task's
+// layout, replacement sets, input groups and options, and registers its rows under the task's
+// name; the sweep's table takes them in the registry's order of the tasks.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "hostile/engine.h"
 
 namespace hostile {
 
-std::vector<Row> stride_rows();
-std::vector<Row> change_rows();
-std::vector<Row> split_rows();
-std::vector<Row> pairing_rows();
-std::vector<Row> circle_rows();
-std::vector<Row> records_rows();
-std::vector<Row> sweeps_rows();
-std::vector<Row> quotient_rows();
-std::vector<Row> levels_rows();
+using RowsOf = std::vector<Row> (*)();
+
+// Every task's rows by the task's name, as the files registered them.
+std::map<std::string, RowsOf>& registered();
+
+// Registers a task's rows; each task's file calls it once, at start-up.
+bool register_rows(const std::string& task, RowsOf rows);
 
 }  // namespace hostile

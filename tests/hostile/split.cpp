@@ -20,10 +20,12 @@ Row row(const std::string& program) {
              {'v', {"0", "-1", kMax32, kPast32, kMin32, kMin64}}}};
 }
 
-}  // namespace
-
-std::vector<Row> split_rows() {
+std::vector<Row> rows() {
     return {row("split-threshold"), row("split-halves")};
 }
+
+}  // namespace
+
+const bool kRegistered = register_rows("split", rows);
 
 }  // namespace hostile

@@ -33,12 +33,14 @@ Row row(const std::string& program, bool wide, const std::string& big = kBigCoun
     return {program, "stride", single(count), groups, layout, sets(wide, big)};
 }
 
-}  // namespace
-
-std::vector<Row> stride_rows() {
+std::vector<Row> rows() {
     return {row("stride-blocks", kWide, kBlocksBigCount), row("stride-unionfind", kNarrow),
             row("stride-unionfind-scan", kNarrow),        row("stride-setwalk", kWide),
             row("stride-setwalk-pruned", kWide),          row("stride-unitgap", kWide)};
 }
+
+}  // namespace
+
+const bool kRegistered = register_rows("stride", rows);
 
 }  // namespace hostile

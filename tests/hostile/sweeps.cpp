@@ -34,12 +34,14 @@ Row row(const std::string& program, bool large_k, Format format) {
 // rejected or past the end; a mutant that moves the start in runs 2^31 - 1 sweeps.
 const Strings kLargeKExamples = {"negative-start-formula", "start-beyond-end"};
 
-}  // namespace
-
-std::vector<Row> sweeps_rows() {
+std::vector<Row> rows() {
     Row simulate = row("sweeps-simulate", false, every(count));
     simulate.costly_examples = kLargeKExamples;
     return {simulate, row("sweeps-formula", true, every(integer))};
 }
+
+}  // namespace
+
+const bool kRegistered = register_rows("sweeps", rows);
 
 }  // namespace hostile

@@ -10,7 +10,7 @@ namespace suite::quotient {
 
 namespace {
 
-constexpr unsigned long long kPeriod = 100;               // blocks between two clock readings
+constexpr unsigned long long kPeriod = kClockPeriod;
 constexpr unsigned long long kLastBlock = LLONG_MAX - 1;  // the scan's counter bound
 constexpr long long kMostTests = 200000000;               // blocks tested before giving up
 

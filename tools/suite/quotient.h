@@ -46,6 +46,9 @@ inline bool walk(const Instance& in, const Visit& visit) {
     return visit({{"x"}, "x", in.x}) && visit({{"y"}, "y", in.y});
 }
 
+constexpr double kBudgetSeconds = 0.9;   // the search's budget of processor time
+constexpr long long kClockPeriod = 100;  // blocks between two readings of the clock
+
 // The checker: the answer of the scan over blocks 0 .. B - 1 for some B, a positive multiple of
 // 100 (the clock is read every 100 blocks): the candidate of the last qualifying block below B,
 // or -1 when none qualifies. Products wrap modulo 2^64.
