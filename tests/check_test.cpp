@@ -123,6 +123,13 @@ TEST(Check, ReferenceAnswersAreAccepted) {
     }
 }
 
+// The timed quotient search has its own test below: a drawn instance costs 0.9 s a run.
+TEST(Check, EveryTaskHasADrawnRow) {
+    std::vector<std::string> named;
+    for (const Drawn& d : kDrawn) named.push_back(d.task);
+    expect_every_task(named, "kDrawn", {"quotient"});
+}
+
 TEST(Check, QuotientAnswersOfTheSearchAreAccepted) {
     for (const char* input : {"4 5\n", "3 3\n", "1 0\n", "-3 -5\n", "4611686018427387904 0\n"}) {
         const Outcome answer = run("quotient-timed", input);

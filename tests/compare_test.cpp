@@ -140,6 +140,12 @@ TEST(Compare, BrokenProgramIsCaughtAndShrunk) {
     }
 }
 
+TEST(Compare, EveryTaskHasAStandIn) {
+    std::vector<std::string> named;
+    for (const StandIn& s : kStandIns) named.push_back(s.task);
+    expect_every_task(named, "kStandIns");
+}
+
 TEST(Compare, MissingProgramIsNamed) {
     Folder folder;
     fs::remove(fs::path(folder.path()) / "stride-blocks");

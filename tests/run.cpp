@@ -1,5 +1,7 @@
 #include "run.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "suite/task.h"
 
 extern char** environ;
 
@@ -85,4 +89,14 @@ Outcome run(const std::string& program, const std::string& input, RunOptions opt
         }
     }
     return process::run(program_path(program), input, o);
+}
+
+void expect_every_task(const std::vector<std::string>& named, const std::string& table,
+                       const std::set<std::string>& except) {
+    for (const suite::Task* task : suite::tasks()) {
+        const bool has = std::find(named.begin(), named.end(), task->name()) != named.end();
+        if (!has && except.count(task->name()) == 0) {
+            ADD_FAILURE() << table << ": no row for the task " << task->name();
+        }
+    }
 }

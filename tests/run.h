@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,3 +45,8 @@ std::string variant_path(const std::string& name, const std::string& built);
 // Runs `program` (a name of the suite, or a path containing '/') with `input` on its standard
 // input and waits for it to end.
 Outcome run(const std::string& program, const std::string& input, RunOptions options = {});
+
+// Fails once for each task of the registry that a table keyed by task lacks, naming the table:
+// `named` holds the task of each of its rows, `except` the tasks it leaves out on purpose.
+void expect_every_task(const std::vector<std::string>& named, const std::string& table,
+                       const std::set<std::string>& except = {});

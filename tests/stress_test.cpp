@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "process.h"
+#include "run.h"
+#include "suite/task.h"
 
 namespace {
 
@@ -121,25 +123,22 @@ TEST(Stress, ReproducingCommandFeedsTheShrunkInstance) {
     EXPECT_EQ(process::run("/bin/sh", "", options).out, "1\n");
 }
 
+// The timed quotient search, a stand-in for which would take its whole budget per instance, is
+// stressed by its own rows of the exhaustive table.
+TEST(Stress, EveryTaskHasAStandIn) {
+    std::vector<std::string> named;
+    for (const StandIn& s : kStandIns) named.push_back(s.task);
+    expect_every_task(named, "kStandIns", {"quotient"});
+}
+
 TEST(Stress, ReferencesPass) {
-    for (const std::string task :
-         {"stride", "change", "split", "pairing", "circle", "records", "sweeps", "levels"}) {
-        const process::Result list = algosuite({"compare", "--list"});
-        std::string reference;
-        for (size_t at = 0; at < list.out.size();) {
-            const size_t end = list.out.find('\n', at);
-            const std::string line = list.out.substr(at, end - at);
-            if (line.rfind(task + "\t", 0) == 0 && line.find("\treference\t") != std::string::npos)
-                reference = line.substr(task.size() + 1,
-                                        line.find('\t', task.size() + 1) - task.size() - 1);
-            at = end + 1;
-        }
-        ASSERT_FALSE(reference.empty()) << task;
+    for (const suite::Task* task : suite::tasks()) {
+        if (task->fixed()) continue;  // its fixed cases run in ExhaustiveRunsCountEveryInstance
+        const std::string reference = kBin + "/" + task->programs().front().name;
         const process::Result r =
-            algosuite({"stress", task, kBin + "/" + reference, "--instances", "30"});
-        EXPECT_EQ(r.status, 0) << task << "\n" << r.out << r.err;
-        EXPECT_NE(r.out.find(kBin + "/" + reference + ": passed on all "), std::string::npos)
-            << r.out;
+            algosuite({"stress", task->name(), reference, "--instances", "30"});
+        EXPECT_EQ(r.status, 0) << task->name() << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find(reference + ": passed on all "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("Every program passed.\n"), std::string::npos) << r.out;
     }
 }
@@ -232,6 +231,12 @@ const std::vector<Exhaustive> kExhaustive = {
     // x, y in -1..1 where the answer is settled: x = 0 (3), x = 1 and y = 1, x = -1 and y >= -1.
     {"quotient", "quotient-timed", 1, 3 + 1 + 3},
 };
+
+TEST(Stress, EveryTaskHasAnExhaustiveRow) {
+    std::vector<std::string> named;
+    for (const Exhaustive& e : kExhaustive) named.push_back(e.task);
+    expect_every_task(named, "kExhaustive");
+}
 
 TEST(Stress, ExhaustiveRunsCountEveryInstance) {
     for (const Exhaustive& e : kExhaustive) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "process.h"
+#include "run.h"
 #include "suite/change.h"
 #include "suite/circle.h"
 #include "suite/levels.h"
@@ -365,6 +366,14 @@ std::vector<std::string> tokens(const std::string& text) {
     return result;
 }
 
+TEST(BrokenBound, EveryTaskHasRows) {
+    std::vector<std::string> valid, broken;
+    for (const Valid& v : kValid) valid.push_back(v.task);
+    for (const Broken& b : kBroken) broken.push_back(b.task);
+    expect_every_task(valid, "kValid");
+    expect_every_task(broken, "kBroken");
+}
+
 TEST(BrokenBound, EveryNumberBreaksEveryReadWidth) {
     for (const Valid& v : kValid) {
         const suite::Task& t = task(v.task);
@@ -675,6 +684,12 @@ const std::vector<Generated>& generated() {
          rereader(s::levels::read, s::levels::format)},
     };
     return all;
+}
+
+TEST(GeneratedInstances, EveryTaskHasAGenerator) {
+    std::vector<std::string> named;
+    for (const Generated& g : generated()) named.push_back(g.task);
+    expect_every_task(named, "generated()");
 }
 
 constexpr int kGeneratedInstances = 300;
