@@ -31,7 +31,7 @@ const std::string kBin = SUITE_BIN_DIR;
 const std::string kSource = SUITE_SOURCE_DIR;
 
 // One line of `algosuite compare --list`.
-struct Row {
+struct Listed {
     std::string task, name, relation, range, cost, floor;
 };
 
@@ -59,10 +59,10 @@ process::Result run_with(const std::string& program, const std::vector<std::stri
 }
 
 // The registry as the tools read it.
-std::vector<Row> registry() {
+std::vector<Listed> registry() {
     const process::Result r = run_with(kBin + "/algosuite", {"compare", "--list"});
     EXPECT_EQ(r.status, 0) << r.err;
-    std::vector<Row> rows;
+    std::vector<Listed> rows;
     for (const std::string& line : lines(r.out)) {
         const std::vector<std::string> f = fields(line, '\t');
         EXPECT_EQ(f.size(), 6u) << "algosuite compare --list: not six tab-separated fields: "
@@ -103,12 +103,12 @@ bool has_section(const std::string& card, const std::string& program) {
 }
 
 TEST(Rows, EveryBuiltProgramIsInTheRegistryAndTheDocs) {
-    const std::vector<Row> rows = registry();
+    const std::vector<Listed> rows = registry();
     const std::string readme = file_text(kSource + "/README.md");
     ASSERT_FALSE(readme.empty()) << "README.md not read";
     for (const std::string& program : built()) {
         const bool listed = std::any_of(rows.begin(), rows.end(),
-                                        [&](const Row& row) { return row.name == program; });
+                                        [&](const Listed& row) { return row.name == program; });
         EXPECT_TRUE(listed) << program << ": built but in no row of tools/suite/"
                             << folder_of(program) << ".h (algosuite compare --list)";
         const std::string card_path = folder_of(program) + "/README.md";
@@ -122,7 +122,7 @@ TEST(Rows, EveryBuiltProgramIsInTheRegistryAndTheDocs) {
 TEST(Rows, EveryRowNamesABuiltProgram) {
     const std::set<std::string> programs = built();
     std::map<std::string, int> references;
-    for (const Row& row : registry()) {
+    for (const Listed& row : registry()) {
         EXPECT_TRUE(programs.count(row.name))
             << row.name << ": a row of tools/suite/" << row.task << ".h, but no " << row.task << "/"
             << row.name << ".cpp is built";
@@ -137,7 +137,7 @@ TEST(Rows, EveryRowNamesABuiltProgram) {
 }
 
 TEST(Rows, EveryCostIsTheOneOfTheHeadComment) {
-    for (const Row& row : registry()) {
+    for (const Listed& row : registry()) {
         const std::string head = head_comment(row.name);
         EXPECT_NE(head.find(row.cost), std::string::npos)
             << row.name << ": the cost \"" << row.cost << "\" of its row in tools/suite/"
@@ -158,7 +158,7 @@ std::string section(const std::string& card, const std::string& program) {
 }
 
 TEST(Rows, EveryCostIsTheOneOfTheTaskCard) {
-    for (const Row& row : registry()) {
+    for (const Listed& row : registry()) {
         const std::string card = row.task + "/README.md";
         EXPECT_NE(section(file_text(kSource + "/" + card), row.name).find(row.cost),
                   std::string::npos)

@@ -4,6 +4,8 @@
 // number, where a count of 2^63 - 1 asks for an impossible allocation (a 32-bit read of a larger
 // number gives 2^31 - 1, a count of real size, and is kept out); `count-BIG/`, a count BIG far
 // beyond the numbers that follow, with BIG smaller for the block decomposition.
+#include "suite/stride.h"
+
 #include "hostile/rows.h"
 
 namespace hostile {
@@ -21,7 +23,13 @@ std::string layout(const Numbers& x) {
 
 std::map<char, Strings> sets(bool wide, const std::string& big) {
     // Values stay within 32 bits: values near 2^63 only make sums and negated keys overflow.
-    const Strings values = {"0", "-1", kMax32, kPast32, kMin32, "1000000228", "1000000229"};
+    const Strings values = {"0",
+                            "-1",
+                            kMax32,
+                            kPast32,
+                            kMin32,
+                            std::to_string(suite::stride::kLargestValue),
+                            std::to_string(suite::stride::kLargestValue + 1)};
     const Strings gaps = {"0", "-1", kMin64, kMax32, kPast32, kMax64, kPast64, big};
     if (wide) return {{'n', {"0", "-1", kMin64, kMax64, kPast64, big}}, {'t', gaps}, {'v', values}};
     return {{'n', {"0", "-1", kMin32, kMin64, big}}, {'t', gaps}, {'v', values + Strings{kMin64}}};

@@ -90,14 +90,14 @@ std::string self_folder() {
     return full.substr(0, full.rfind('/'));
 }
 
-RunOptions run_defaults() {
-    RunOptions o;
+SharedOptions run_defaults() {
+    SharedOptions o;
     o.jobs = static_cast<int>(std::min<unsigned>(process::cores(), kMostJobs));
     o.bin = self_folder();
     return o;
 }
 
-bool take_run_option(Arguments& a, RunOptions& o) {
+bool take_run_option(Arguments& a, SharedOptions& o) {
     const std::string& name = a.name();
     if (name == "--instances") {
         o.instances = bounded(name, a.value(), 1, kMostInstances);
@@ -152,7 +152,7 @@ std::string run_options_help() {
     return text;
 }
 
-int exhaustive_size(const RunOptions& o, const suite::Task& task) {
+int exhaustive_size(const SharedOptions& o, const suite::Task& task) {
     return o.exhaustive_size > 0 ? o.exhaustive_size : task.exhaustive().default_size;
 }
 

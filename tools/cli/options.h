@@ -53,7 +53,7 @@ unsigned long long number(const std::string& option, const std::string& text, un
 std::string self_folder();
 
 // The options of a run of programs on a task's instances, shared by compare and stress.
-struct RunOptions {
+struct SharedOptions {
     int instances = 200;
     int size = 30;
     unsigned long long seed = 1;
@@ -67,18 +67,18 @@ struct RunOptions {
 
 // The run options with the defaults of this machine: as many jobs as this process may use
 // processors (at most the option's upper end), the programs beside the running command.
-RunOptions run_defaults();
+SharedOptions run_defaults();
 
 // Reads the argument at hand when it is one of the run options, each range-checked:
 // --instances, --size, --seed, --jobs, --timeout, --exhaustive [N] and --bin; false when it is
 // none of them.
-bool take_run_option(Arguments& a, RunOptions& o);
+bool take_run_option(Arguments& a, SharedOptions& o);
 
 // The help of the run options, a line or more each, with every task's exhaustive instances.
 std::string run_options_help();
 
 // The size of an exhaustive run of the task: the one asked for, or the task's default.
-int exhaustive_size(const RunOptions& o, const suite::Task& task);
+int exhaustive_size(const SharedOptions& o, const suite::Task& task);
 
 // A subcommand's frame: runs `body` and returns its status. A UsageError prints
 // "algosuite NAME: MESSAGE" and the usage on standard error, status 2; a lack of memory or a

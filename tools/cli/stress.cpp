@@ -48,7 +48,7 @@ std::string usage_text() {
 }
 
 struct StressOptions {
-    cli::RunOptions run;
+    cli::SharedOptions run;
     std::string task;
     std::vector<std::string> programs;
     std::string within;

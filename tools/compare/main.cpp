@@ -21,7 +21,7 @@
 namespace {
 
 struct CompareOptions {
-    cli::RunOptions run;
+    cli::SharedOptions run;
     bool markdown = false;
     bool all = false;
     bool list = false;
@@ -67,7 +67,7 @@ CompareOptions parse(const std::vector<std::string>& args) {
 
 // Whether a task's instances and every program's answers fit in the machine's physical memory,
 // at a generous guess of the bytes an element takes in an instance and in an answer.
-bool room(const cli::RunOptions& o, const suite::Task& task) {
+bool room(const cli::SharedOptions& o, const suite::Task& task) {
     constexpr long double kBytesPerElement = 64, kBytesPerInstance = 1024;
     const long double programs = static_cast<long double>(task.programs().size());
     const long double bytes =

@@ -64,7 +64,7 @@ std::string relation_text(const suite::Task& task, const suite::Program& p,
     return "";
 }
 
-Report report(const cli::RunOptions& o, const suite::Task& task, const Outcome& outcome) {
+Report report(const cli::SharedOptions& o, const suite::Task& task, const Outcome& outcome) {
     const std::vector<suite::Program>& programs = outcome.programs;
     const std::string reference = programs[0].name;
     const int count = static_cast<int>(outcome.cases.size());

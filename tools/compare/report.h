@@ -31,7 +31,7 @@ struct Report {
 std::string relation_text(const suite::Task& task, const suite::Program& p,
                           const std::string& reference);
 
-Report report(const cli::RunOptions& o, const suite::Task& task, const Outcome& outcome);
+Report report(const cli::SharedOptions& o, const suite::Task& task, const Outcome& outcome);
 
 std::string text(const Report& r);
 std::string markdown(const Report& r);

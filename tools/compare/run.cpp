@@ -74,7 +74,7 @@ void Progress::clear() {
     if (terminal_) std::cerr << "\r\033[K" << std::flush;
 }
 
-std::vector<std::unique_ptr<suite::Case>> instances(const cli::RunOptions& o,
+std::vector<std::unique_ptr<suite::Case>> instances(const cli::SharedOptions& o,
                                                     const suite::Task& task) {
     if (o.exhaustive) return task.every(cli::exhaustive_size(o, task));
     const int count = task.count(o.instances);
@@ -88,7 +88,7 @@ std::vector<std::unique_ptr<suite::Case>> instances(const cli::RunOptions& o,
     return cases;
 }
 
-Outcome run(const cli::RunOptions& o, const Runner& runner, Progress& progress,
+Outcome run(const cli::SharedOptions& o, const Runner& runner, Progress& progress,
             const suite::Task& task) {
     Outcome out;
     out.programs = task.programs();

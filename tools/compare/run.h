@@ -69,13 +69,13 @@ struct Outcome {
 
 // The instances of a run: every one up to the exhaustive size, or the task's count of instances
 // drawn from its own stream of the seed.
-std::vector<std::unique_ptr<suite::Case>> instances(const cli::RunOptions& o,
+std::vector<std::unique_ptr<suite::Case>> instances(const cli::SharedOptions& o,
                                                     const suite::Task& task);
 
 // Draws the task's instances from its own stream of the seed, runs every program on those in its
 // range and tallies the answers: the reference's against its check, every other program's
 // against the reference's.
-Outcome run(const cli::RunOptions& o, const Runner& runner, Progress& progress,
+Outcome run(const cli::SharedOptions& o, const Runner& runner, Progress& progress,
             const suite::Task& task);
 
 // Whether the program shows its stated relation; the reason when it does not.
