@@ -237,11 +237,11 @@ TEST(Compare, OptionRanges) {
         }
         const std::string message = "algosuite compare: " + r.option +
                                     " needs a whole number from " + r.lo + " to " + r.hi +
-                                    "\nusage: algosuite compare";
+                                    "\nTry 'algosuite compare --help' for its usage.\n";
         for (const std::string& value : r.outside) {
             const process::Result bad = compare_with({r.option, value, "stride"});
             EXPECT_EQ(bad.status, 2) << r.option << " " << value;
-            EXPECT_EQ(bad.err.rfind(message, 0), 0u) << r.option << " " << value << "\n" << bad.err;
+            EXPECT_EQ(bad.err, message) << r.option << " " << value;
             EXPECT_EQ(bad.out, "") << r.option << " " << value;
         }
     }

@@ -210,20 +210,30 @@ struct UsageError {
 
 // A usage error of the command itself: one line naming it, then the overview, on standard error.
 TEST(Command, UsageErrors) {
-    const std::string overview = run(kAlgosuite, {"help"}).out;
     const std::vector<UsageError> errors = {
         {{"nosuch"}, "algosuite: unknown subcommand nosuch"},
-        {{"Compare"}, "algosuite: unknown subcommand Compare"},
+        {{"Compare"}, "algosuite: unknown subcommand Compare; did you mean compare?"},
+        {{"stres"}, "algosuite: unknown subcommand stres; did you mean stress?"},
         {{"--all"}, "algosuite: unknown subcommand --all"},
         {{""}, "algosuite: unknown subcommand "},
         {{"help", "nosuch"}, "algosuite: unknown subcommand nosuch"},
         {{"help", "compare", "stride"}, "algosuite: help takes one subcommand"},
+        {{"--version", "x"}, "algosuite: --version takes no arguments"},
     };
     for (const UsageError& e : errors) {
         const process::Result r = run(kAlgosuite, e.args);
         EXPECT_EQ(r.status, 2) << e.message;
         EXPECT_EQ(r.out, "") << e.message;
-        EXPECT_EQ(r.err, e.message + "\n" + overview) << e.message;
+        EXPECT_EQ(r.err, e.message + "\nTry 'algosuite --help' for the subcommands.\n")
+            << e.message;
+    }
+}
+
+TEST(Command, VersionIsPrinted) {
+    for (const std::string word : {"--version", "version"}) {
+        const process::Result r = run(kAlgosuite, {word});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "algosuite " SUITE_VERSION "\n");
     }
 }
 

@@ -68,35 +68,35 @@ const std::vector<StandIn> kStandIns = {
      "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | REAL/stride-blocks | "
      "awk -v n=\"$1\" '{ if (n % 2) $1 = $1 + 1; print }'\n",
      "  input:     1 0 / 1\n  expected:  1\n  output:    2\n"
-     "  verdict:   wrong answer: line 1 holds 2, expected 1\n"},
+     "  verdict:   wrong answer: token 1 (line 1) is \"2\", expected \"1\"\n"},
     {"stride with a unit gap", "stride", "exec REAL/stride-unitgap\n",
      "  input:     2 0 / 1 1\n  expected:  2\n  output:    1\n"
-     "  verdict:   wrong answer: line 1 holds 1, expected 2\n"},
+     "  verdict:   wrong answer: token 1 (line 1) is \"1\", expected \"2\"\n"},
     {"change with an extra line when n is odd", "change", extra_line_when_odd("change-binomial", 2),
      "  input:     1 1 0 / 1\n  expected:  (nothing)\n  output:    0\n"
-     "  verdict:   malformed output: extra line 1\n"},
+     "  verdict:   malformed output: token 1 (line 1), \"0\", follows the end of the answer\n"},
     {"split with an extra line when n is odd", "split", extra_line_when_odd("split-threshold", 1),
      "  input:     1 / 0 / 0\n  expected:  0 1\n  output:    0 1 / 0\n"
-     "  verdict:   malformed output: extra line 2\n"},
+     "  verdict:   malformed output: token 3 (line 2), \"0\", follows the end of the answer\n"},
     {"split into halves", "split", "exec REAL/split-halves\n",
      "  input:     2 / 0 0 / 0 0\n  expected:  0 2\n  output:    0 1\n"
-     "  verdict:   wrong answer: line 1 holds 1, expected 2\n"},
+     "  verdict:   wrong answer: token 2 (line 1) is \"1\", expected \"2\"\n"},
     {"pairing that always says NO", "pairing", "cat >/dev/null\necho NO\n",
      "  input:     0\n  expected:  YES\n  output:    NO\n"
      "  verdict:   wrong answer: NO, but a valid pairing exists\n"},
     {"circle that never builds", "circle", "exec REAL/circle-constant\n",
      "  input:     1 1 2\n  expected:  YES and a string of 1 B and 1 G with 2 changes around the "
      "circle, such as / YES / BG\n  output:    NO\n"
-     "  verdict:   wrong answer: NO, but the circle can be built\n"},
+     "  verdict:   wrong answer: NO, but the reference builds a circle here\n"},
     {"records with an extra line when n is odd", "records", extra_line_when_odd("records-stack", 1),
      "  input:     1 0 / 0\n  expected:  (nothing)\n  output:    0\n"
-     "  verdict:   malformed output: extra line 1\n"},
+     "  verdict:   malformed output: token 1 (line 1), \"0\", follows the end of the answer\n"},
     {"sweeps by the formula", "sweeps", "exec REAL/sweeps-formula\n",
      "  input:     1 1 / 0 / 1 1\n  expected:  0\n  output:    1\n"
-     "  verdict:   wrong answer: line 1 holds 1, expected 0\n"},
+     "  verdict:   wrong answer: token 1 (line 1) is \"1\", expected \"0\"\n"},
     {"levels with an extra line when T is odd", "levels", extra_line_when_odd("levels-tally", 1),
      "  input:     1 / 0\n  expected:  Yes\n  output:    Yes / 0\n"
-     "  verdict:   malformed output: extra line 2\n"},
+     "  verdict:   malformed output: token 2 (line 2), \"0\", follows the end of the answer\n"},
 };
 
 TEST(Stress, PlantedFaultIsFoundAndShrunk) {
@@ -336,7 +336,7 @@ TEST(Stress, UsageErrors) {
     for (const Usage& u : cases) {
         const process::Result r = algosuite(u.args);
         EXPECT_EQ(r.status, 2) << u.message << "\n" << r.err;
-        EXPECT_EQ(r.err.rfind(u.message + "\nusage: algosuite stress", 0), 0u) << r.err;
+        EXPECT_EQ(r.err, u.message + "\nTry 'algosuite stress --help' for its usage.\n");
         EXPECT_EQ(r.out, "") << u.message;
     }
     const process::Result help = algosuite({"stress", "--help"});

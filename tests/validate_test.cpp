@@ -3,8 +3,10 @@
 // every generator's instances within the reference's limits, the usage errors, and the bound
 // labels against the task cards.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -446,7 +448,7 @@ TEST(Cards, StateEveryBound) {
 struct Reading {
     const char* name;
     const char* task;
-    const char* input;
+    std::string input;
     const char* out;  // the whole standard output
     int status;
 };
@@ -480,10 +482,12 @@ const Reading kReadings[] = {
      "circle-blocks: within its limits\ncircle-constant: within its limits\n", 0},
     {"LeadingZerosAndNegativeZero", "records", "2 1\n0005 -000\n002 -0\n",
      "records-stack: within its limits\n", 0},
-    {"FortyDigits", "quotient", "1 100000000000000000000000000000000000000000\n",
-     "quotient-timed: y = 100000000000000000000000000000000000000000 breaks y <= "
+    {"FortyTwoDigitsShownCut", "quotient", "1 100000000000000000000000000000000000000000\n",
+     "quotient-timed: y = 1000000000000000000000000000000000000000... breaks y <= "
      "9223372036854775807, the 64-bit read of quotient-timed\n",
      1},
+    {"JunkByteRefusedEscaped", "stride", std::string("3 \0\x1b[2J", 7),
+     "token 2, \"\\x00\\x1B[2J\", is not an integer\n", 1},
     {"EmptyCaseWithoutLines", "levels", "2 0 1 3 -5\n", "levels-tally: within its limits\n", 0},
 };
 
@@ -543,37 +547,58 @@ TEST(Validate, FirstBrokenBoundInInputOrder) {
               "change-table: v[2] = 0 breaks 1 <= v[i] <= 2147483647\n");
 }
 
-// Usage errors: status 2 and the usage line on standard error; --help prints the usage.
+// Usage errors: status 2, the line that is wrong and a pointer to --help on standard error;
+// --help prints the usage.
 TEST(Validate, UsageErrors) {
-    const std::vector<std::vector<std::string>> wrong = {
-        {"validate"},
-        {"validate", "nope"},
-        {"validate", "stride", "--program", "change-table"},
-        {"validate", "stride", "--program"},
-        {"validate", "stride", "--program", "stride-blocks", "--program", "stride-unitgap"},
-        {"validate", "stride", "--seed", "3"},
-        {"validate", "stride", "change"},
+    struct Usage {
+        std::vector<std::string> args;
+        std::string message;
     };
-    for (const std::vector<std::string>& args : wrong) {
-        const process::Result r = algosuite(args, "1 0\n5\n");
-        EXPECT_EQ(r.status, 2) << args.size() << " " << args.back();
+    const std::vector<Usage> wrong = {
+        {{"validate"}, "no task given"},
+        {{"validate", "nope"}, "unknown task nope"},
+        {{"validate", "strid"}, "unknown task strid; did you mean stride?"},
+        {{"validate", "stride", "--program", "change-table"},
+         "unknown program change-table of task stride"},
+        {{"validate", "stride", "--program"}, "--program needs a value"},
+        {{"validate", "stride", "--program", "stride-blocks", "--program", "stride-unitgap"},
+         "--program given twice"},
+        {{"validate", "stride", "--seed", "3"}, "unknown option --seed"},
+        {{"validate", "stride", "in", "change"}, "unexpected argument change"},
+        {{"validate", "stride", "--idle", "0"}, "--idle needs a whole number from 1 to 86400"},
+    };
+    for (const Usage& u : wrong) {
+        const process::Result r = algosuite(u.args, "1 0\n5\n");
+        EXPECT_EQ(r.status, 2) << u.message;
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("usage: algosuite validate TASK [--program P] < INSTANCE"),
-                  std::string::npos)
-            << r.err;
+        EXPECT_EQ(r.err, "algosuite validate: " + u.message +
+                             "\nTry 'algosuite validate --help' for its usage.\n");
     }
     const process::Result help = algosuite({"validate", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: algosuite validate TASK [--program P] < INSTANCE\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("usage: algosuite validate TASK [FILE] [--program P] [--idle S]\n", 0),
+              0u);
 }
 
-// A write error of the verdicts is reported with status 1.
+// A named file is read in place of standard input, and named in what is wrong with it.
+TEST(Validate, FileIsNamed) {
+    char folder[] = "/tmp/validate-test-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/row.in";
+    std::ofstream(path) << "3 1\n5 1 4\n0\n";
+    const process::Result r = algosuite({"validate", "stride", path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, path + ": token 6, \"0\", follows the last number\n");
+    std::filesystem::remove_all(folder);
+}
+
+// A write error of the verdicts is reported with status 3.
 TEST(Validate, WriteErrorIsReported) {
     process::Options options;
     options.args = {"validate", "circle"};
     options.out = {process::Stream::File, "/dev/full"};
     const process::Result r = process::run(kAlgosuite, "3 3 2\n", options);
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.err, "algosuite validate: cannot write the report: No space left on device\n");
 }
 
@@ -583,9 +608,10 @@ TEST(Validate, ReadErrorIsReported) {
     options.args = {"validate", "circle"};
     options.in = {process::Stream::File, "/"};
     const process::Result r = process::run(kAlgosuite, "", options);
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "algosuite validate: cannot read the instance: Is a directory\n");
+    EXPECT_EQ(r.err,
+              "algosuite validate: cannot read standard input: the read failed: Is a directory\n");
 }
 
 TEST(Tasks, WriteErrorIsReported) {
@@ -609,9 +635,10 @@ struct Generated {
 
 template <class Instance>
 std::function<std::string(const std::string&)> rereader(
-    suite::Reading<Instance> (*read)(const std::string&), std::string (*format)(const Instance&)) {
+    suite::Reading<Instance> (*read)(suite::Source&), std::string (*format)(const Instance&)) {
     return [read, format](const std::string& text) {
-        const suite::Reading<Instance> r = read(text);
+        suite::Source source(text);
+        const suite::Reading<Instance> r = read(source);
         return r.ok ? format(r.instance) : r.error;
     };
 }
@@ -781,7 +808,8 @@ TEST(Tasks, UsageErrors) {
         const process::Result r = algosuite(args);
         EXPECT_EQ(r.status, 2) << args.back();
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("usage: algosuite tasks [TASK]"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("\nTry 'algosuite tasks --help' for its usage.\n"), std::string::npos)
+            << r.err;
     }
     const process::Result help = algosuite({"tasks", "--help"});
     EXPECT_EQ(help.status, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 
 namespace {
 
@@ -43,16 +44,27 @@ void overview(std::ostream& out) {
     for (const Subcommand& s : kSubcommands) {
         out << "  " << s.name << std::string(10 - std::strlen(s.name), ' ') << s.summary << "\n";
     }
-    out << "`algosuite help SUBCOMMAND` or `algosuite SUBCOMMAND --help` gives its usage.\n";
+    out << "`algosuite help SUBCOMMAND` or `algosuite SUBCOMMAND --help` gives its usage;\n"
+           "`algosuite --version` the version.\n";
 }
 
 int usage_error(const std::string& message) {
-    std::cerr << "algosuite: " << message << "\n";
-    overview(std::cerr);
+    std::cerr << "algosuite: " << message << "\nTry 'algosuite --help' for the subcommands.\n";
     return 2;
 }
 
+std::string unknown_subcommand(const std::string& name) {
+    std::vector<std::string> names;
+    for (const Subcommand& s : kSubcommands) names.push_back(s.name);
+    return cli::unknown("subcommand", name, names);
+}
+
 int dispatch(const std::vector<std::string>& args) {
+    if (!args.empty() && (args[0] == "--version" || args[0] == "version")) {
+        if (args.size() > 1) return usage_error(args[0] + " takes no arguments");
+        std::cout << "algosuite " << SUITE_VERSION << "\n";
+        return 0;
+    }
     const bool help = args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h";
     if (help && args.size() <= 1) {
         overview(std::cout);
@@ -61,17 +73,18 @@ int dispatch(const std::vector<std::string>& args) {
     if (help) {
         if (args.size() > 2) return usage_error("help takes one subcommand");
         const Subcommand* s = find(args[1]);
-        if (!s) return usage_error("unknown subcommand " + args[1]);
+        if (!s) return usage_error(unknown_subcommand(args[1]));
         return s->run({"--help"});
     }
     const Subcommand* s = find(args[0]);
-    if (!s) return usage_error("unknown subcommand " + args[0]);
+    if (!s) return usage_error(unknown_subcommand(args[0]));
     return s->run(std::vector<std::string>(args.begin() + 1, args.end()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    cli::guard_standard_streams();
     int status = 1;
     try {
         // A caller may start the program with no arguments at all, not even its name.

@@ -1,10 +1,12 @@
 // The subcommands' command-line frame and the run options they share.
 #include "cli/options.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -93,8 +95,84 @@ std::string self_folder() {
 SharedOptions run_defaults() {
     SharedOptions o;
     o.jobs = static_cast<int>(std::min<unsigned>(process::cores(), kMostJobs));
-    o.bin = self_folder();
+    o.bin = default_bin();
     return o;
+}
+
+std::string default_bin() {
+    const std::string self = self_folder();
+    const std::string program = suite::programs().front().name;
+    const auto holds = [&](const std::string& folder) {
+        return access((folder + "/" + program).c_str(), X_OK) == 0;
+    };
+    if (holds(self)) return self;
+    const char* path = std::getenv("PATH");
+    for (std::string rest = path ? path : ""; !rest.empty();) {
+        const size_t colon = rest.find(':');
+        const std::string folder = rest.substr(0, colon);
+        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+        if (!folder.empty() && holds(folder)) return folder;
+    }
+    return self;
+}
+
+namespace {
+
+bool input_closed = false;
+
+// The edit distance of two short names, for suggestions.
+size_t distance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+void guard_standard_streams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1) continue;
+        if (fd == 0) input_closed = true;
+        const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) {
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
+
+bool standard_input_closed() {
+    return input_closed;
+}
+
+std::string unknown(const std::string& kind, const std::string& name,
+                    const std::vector<std::string>& known) {
+    constexpr size_t kNear = 2;  // edits that still count as a slip of the keyboard
+    std::vector<std::string> near;
+    for (const std::string& k : known) {
+        const bool prefix = name.size() >= 3 && k.rfind(name, 0) == 0;
+        if (prefix || distance(name, k) <= kNear) near.push_back(k);
+    }
+    std::string message = "unknown " + kind + " " + name;
+    for (size_t i = 0; i < near.size(); ++i) {
+        message += (i == 0 ? "; did you mean " : i + 1 == near.size() ? " or " : ", ") + near[i];
+    }
+    return message + (near.empty() ? "" : "?");
+}
+
+std::vector<std::string> task_names() {
+    std::vector<std::string> names;
+    for (const suite::Task* t : suite::tasks()) names.push_back(t->name());
+    return names;
 }
 
 bool take_run_option(Arguments& a, SharedOptions& o) {
@@ -156,14 +234,14 @@ int exhaustive_size(const SharedOptions& o, const suite::Task& task) {
     return o.exhaustive_size > 0 ? o.exhaustive_size : task.exhaustive().default_size;
 }
 
-int command(const std::string& name, const std::string& usage, int failed,
-            const std::function<int()>& body) {
+int command(const std::string& name, int failed, const std::function<int()>& body) {
     const std::string prefix = "algosuite " + name;
     int status = failed;
     try {
         status = body();
     } catch (const UsageError& e) {
-        std::cerr << prefix << ": " << e.message << "\n" << usage;
+        std::cerr << prefix << ": " << e.message << "\nTry '" << prefix
+                  << " --help' for its usage.\n";
         return 2;
     } catch (const std::bad_alloc&) {
         std::cerr << prefix << ": not enough memory for this run\n";

@@ -52,6 +52,23 @@ unsigned long long number(const std::string& option, const std::string& text, un
 // The folder of the running executable (/proc/self/exe), "." when it cannot be read.
 std::string self_folder();
 
+// Where the suite's programs are by default: beside algosuite, else the first folder of PATH
+// that holds them (an algosuite copied or installed alone), else beside algosuite.
+std::string default_bin();
+
+// Standard input, output and error closed when algosuite started are opened on /dev/null, so
+// that no file it opens takes their place; this says whether standard input was closed.
+void guard_standard_streams();
+bool standard_input_closed();
+
+// "unknown task strid; did you mean stride?": a usage message for a name that is none of
+// `known`, with the nearest known names where one is close.
+std::string unknown(const std::string& kind, const std::string& name,
+                    const std::vector<std::string>& known);
+
+// The names of the tasks, in the suite's order.
+std::vector<std::string> task_names();
+
 // The options of a run of programs on a task's instances, shared by compare and stress.
 struct SharedOptions {
     int instances = 200;
@@ -81,11 +98,10 @@ std::string run_options_help();
 int exhaustive_size(const SharedOptions& o, const suite::Task& task);
 
 // A subcommand's frame: runs `body` and returns its status. A UsageError prints
-// "algosuite NAME: MESSAGE" and the usage on standard error, status 2; a lack of memory or a
-// failure of the process runner (pipe, fork, poll) one line and `failed`; a report that could not
-// be written to standard output one line and `failed`.
-int command(const std::string& name, const std::string& usage, int failed,
-            const std::function<int()>& body);
+// "algosuite NAME: MESSAGE" and a pointer to its --help on standard error, status 2; a lack of
+// memory or a failure of the process runner (pipe, fork, poll) one line and `failed`; a report that
+// could not be written to standard output one line and `failed`.
+int command(const std::string& name, int failed, const std::function<int()>& body);
 
 // Whether the arguments ask for the usage (--help or -h anywhere).
 bool wants_help(const std::vector<std::string>& args);

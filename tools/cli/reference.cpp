@@ -10,18 +10,24 @@ std::string invalid(const std::string& why) {
 }
 
 std::optional<std::string> reference_answer(const suite::Task& task, const suite::Case& c,
-                                            const Reference& reference, suite::Judgement& why) {
+                                            const Reference& reference, suite::Judgement& why,
+                                            const std::string& input) {
     if (!task.exact()) return std::string();
     const std::string& program = task.programs()[0].name;
     process::Options options;
     options.seconds = reference.seconds;
+    if (!input.empty()) options.in = {process::Stream::File, input};
     const std::string path = reference.bin + "/" + program;
-    const process::Result r = process::run(path, c.input(), options);
+    const process::Result r = process::run(path, input.empty() ? c.input() : "", options);
     const auto unchecked = [&](const std::string& message) {
         why = {suite::Verdict::Unchecked, message};
         return std::nullopt;
     };
-    if (!r.started) return unchecked("cannot run the reference " + path);
+    if (!r.started) {
+        return unchecked("cannot run the reference " + path +
+                         " (--bin DIR names the folder of the "
+                         "suite's programs)");
+    }
     if (r.timed_out) {
         return unchecked("the reference " + program + " did not finish within " +
                          std::to_string(static_cast<long long>(reference.seconds)) + " s");

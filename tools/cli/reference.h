@@ -20,8 +20,10 @@ std::string invalid(const std::string& why);
 
 // The answer the task's checker compares an output with: the reference program's output on the
 // instance where the task is exact, "" where it is not; nothing, with `why` set (a verdict of
-// Unchecked), when the reference could not give one.
+// Unchecked), when the reference could not give one. The reference reads the file `path` where
+// one is given, else the instance's text.
 std::optional<std::string> reference_answer(const suite::Task& task, const suite::Case& c,
-                                            const Reference& reference, suite::Judgement& why);
+                                            const Reference& reference, suite::Judgement& why,
+                                            const std::string& path = "");
 
 }  // namespace cli

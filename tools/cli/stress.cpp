@@ -331,7 +331,7 @@ std::string report(const Stress& s) {
 
 int stress(const StressOptions& o) {
     const suite::Task* task = suite::task(o.task);
-    if (!task) throw cli::UsageError{"unknown task " + o.task};
+    if (!task) throw cli::UsageError{cli::unknown("task", o.task, cli::task_names())};
     Stress s{o, *task, resolve(o, *task), {o.run.bin, kReferenceSeconds}, {}, {}, {}};
     const std::string reference_path = o.run.bin + "/" + task->programs()[0].name;
     if (task->exact() && access(reference_path.c_str(), X_OK) != 0) {
@@ -362,5 +362,5 @@ int run_stress(const std::vector<std::string>& args) {
         std::cout << usage;
         return 0;
     }
-    return cli::command("stress", usage, 1, [&] { return stress(parse(args)); });
+    return cli::command("stress", 1, [&] { return stress(parse(args)); });
 }

@@ -60,7 +60,7 @@ int list(const std::vector<std::string>& args) {
         return 0;
     }
     const suite::Task* t = suite::task(args[0]);
-    if (!t) throw cli::UsageError{"unknown task " + args[0]};
+    if (!t) throw cli::UsageError{cli::unknown("task", args[0], cli::task_names())};
     details(*t, std::cout);
     return 0;
 }
@@ -72,5 +72,5 @@ int run_tasks(const std::vector<std::string>& args) {
         std::cout << kUsage;
         return 0;
     }
-    return cli::command("tasks", kUsage, 1, [&] { return list(args); });
+    return cli::command("tasks", 1, [&] { return list(args); });
 }

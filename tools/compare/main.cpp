@@ -121,7 +121,8 @@ int compare_tasks(const CompareOptions& o) {
     }
     if (!o.all && o.names.empty()) throw cli::UsageError{"name a task or give --all"};
     for (const std::string& name : o.names) {
-        if (!suite::task(name)) throw cli::UsageError{"unknown task " + name};
+        if (!suite::task(name))
+            throw cli::UsageError{cli::unknown("task", name, cli::task_names())};
     }
     std::vector<const suite::Task*> chosen;
     for (const suite::Task* t : suite::tasks()) {
@@ -179,5 +180,5 @@ int run_compare(const std::vector<std::string>& args) {
         std::cout << usage;
         return 0;
     }
-    return cli::command("compare", usage, 1, [&] { return compare_tasks(parse(args)); });
+    return cli::command("compare", 1, [&] { return compare_tasks(parse(args)); });
 }

@@ -104,10 +104,10 @@ inline long long largest_amount(const Instance& in) {
 }
 
 // The strict reader of the input layout. Every program reads n and q as 32 bits.
-inline Reading<Instance> read(const std::string& text) {
+inline Reading<Instance> read(Source& source) {
     Reading<Instance> r;
     Instance& in = r.instance;
-    Tokens s(text);
+    Tokens s(source);
     size_t n = 0, q = 0;
     bool ok = s.field({"A"}, in.A, in.beyond) && s.count({"n"}, n, "", kInt32Max) &&
               s.count({"q"}, q, "", kInt32Max);
@@ -228,7 +228,7 @@ struct Descriptor : Defaults {
         return all;
     }
     static std::string format(const Instance& in) { return change::format(in); }
-    static Reading<Instance> read(const std::string& text) { return change::read(text); }
+    static Reading<Instance> read(Source& source) { return change::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return change::walk(in, visit); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (largest_amount(in) > kBruteForceAmount) return {};

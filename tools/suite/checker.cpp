@@ -19,27 +19,68 @@ Judgement malformed(const std::string& why) {
 
 namespace checker {
 
-Lines lines_of(std::string_view text) {
-    Lines lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::vector<std::string_view> tokens;
-        for (size_t i = at; i < end;) {
-            while (i < end && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
-            size_t j = i;
-            while (j < end && text[j] != ' ' && text[j] != '\t' && text[j] != '\r') ++j;
-            if (j > i) tokens.push_back(text.substr(i, j - i));
-            i = j;
-        }
-        lines.push_back(std::move(tokens));
-        at = end + 1;
-    }
-    return lines;
+std::string where(const Token& t) {
+    return "token " + std::to_string(t.number) + " (line " + std::to_string(t.line) + ")";
 }
 
-bool integer(std::string_view token, long long& value) {
+std::string shown(const Token& t) {
+    return quote(t.head, kShownBytes) + (t.whole() || t.head.size() > kShownBytes ? "" : "...");
+}
+
+bool Output::next(Token& t, const std::function<void(char)>& each) {
+    int c = source_.peek();
+    for (; space(c); c = source_.peek()) {
+        if (source_.get() == '\n') ++line_;
+    }
+    if (c < 0) return false;
+    t.number = ++count_;
+    t.line = line_;
+    t.length = 0;
+    t.head.clear();
+    for (; c >= 0 && !space(c); c = source_.peek()) {
+        source_.get();
+        ++t.length;
+        if (t.head.size() < kKept) t.head += static_cast<char>(c);
+        if (each) each(static_cast<char>(c));
+    }
+    return true;
+}
+
+std::optional<Judgement> Output::failed() const {
+    switch (source_.failure()) {
+        case Source::Failure::None:
+            return std::nullopt;
+        case Source::Failure::Limit:
+            return wrong("the output is longer than its limit of " +
+                         std::to_string(source_.limit()) + " bytes");
+        case Source::Failure::Idle:
+        case Source::Failure::Read:
+            return Judgement{Verdict::Unchecked, "cannot read the output: " + source_.why()};
+    }
+    return std::nullopt;
+}
+
+Judgement extra(const Token& t) {
+    return malformed(where(t) + ", " + shown(t) + ", follows the end of the answer");
+}
+
+Judgement missing(const Output& out, std::size_t wanted) {
+    if (auto bad = out.failed()) return *bad;
+    const std::size_t has = out.tokens();
+    if (has == 0) return malformed("the output is empty");
+    return malformed("the output ends after token " + std::to_string(has) + ", the answer has " +
+                     std::to_string(wanted) + " token" + (wanted == 1 ? "" : "s"));
+}
+
+std::optional<Judgement> finish(Output& out) {
+    Token t;
+    if (out.next(t)) return extra(t);
+    return out.failed();
+}
+
+bool integer(const Token& t, long long& value) {
+    if (!t.whole()) return false;
+    const std::string_view token = t.head;
     const bool negative = !token.empty() && token[0] == '-';
     const std::string_view digits = token.substr(negative ? 1 : 0);
     if (digits.empty() || digits.size() > 19) return false;
@@ -54,75 +95,59 @@ bool integer(std::string_view token, long long& value) {
     return true;
 }
 
-std::string quoted(std::string_view token) {
-    constexpr size_t kShown = 40;
-    std::string text(1, '"');
-    text.append(token.substr(0, kShown));
-    text.append(token.size() > kShown ? "...\"" : "\"");
-    return text;
+namespace {
+
+// A sign and digits: what a program could have meant as a number ("01", "+1").
+bool numeral(const Token& t) {
+    const std::string_view s = t.head;
+    const size_t start = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    return t.whole() && start < s.size() &&
+           std::all_of(s.begin() + static_cast<long>(start), s.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string line_name(size_t index) {
-    return "line " + std::to_string(index + 1);
-}
-
-std::optional<Judgement> line_count(const Lines& lines, size_t count) {
-    if (lines.size() < count) return malformed("missing " + line_name(lines.size()));
-    if (lines.size() > count) return malformed("extra " + line_name(count));
-    return std::nullopt;
-}
-
-std::optional<Judgement> token_count(const Lines& lines, size_t index, size_t count) {
-    const size_t has = lines[index].size();
-    if (has == count) return std::nullopt;
-    return malformed(line_name(index) + " has " + std::to_string(has) + " token" +
-                     (has == 1 ? "" : "s") + ", expected " + std::to_string(count));
-}
-
-std::optional<Judgement> verdict_word(const Lines& lines, bool& yes) {
-    if (lines.empty()) return malformed("the output is empty, expected YES or NO");
-    if (auto bad = token_count(lines, 0, 1)) return bad;
-    const std::string_view w = lines[0][0];
-    if (w != "YES" && w != "NO")
-        return malformed("line 1 is " + quoted(w) + ", expected YES or NO");
-    yes = w == "YES";
-    return std::nullopt;
-}
+}  // namespace
 
 }  // namespace checker
 
-// Line by line and token by token: first the shape (lines, tokens, integers where the answer
-// has integers, the task's words elsewhere), then the values.
+// Token by token: the output's tokens must be the answer's, equal as strings; a token that is not
+// even a number where the answer has a number, or not one of the task's words, and missing or
+// extra tokens make the output malformed.
+Judgement check_exact(Source& output, const std::string& expected,
+                      const std::vector<std::string>& words) {
+    Source answer(expected);
+    checker::Output want(answer), got(output);
+    checker::Token w, g;
+    while (want.next(w)) {
+        if (!got.next(g)) {
+            while (want.next(w)) {
+            }
+            return checker::missing(got, want.tokens());
+        }
+        long long value = 0;
+        if (checker::integer(w, value)) {
+            if (!checker::numeral(g)) {
+                return malformed(checker::where(g) + " is " + checker::shown(g) +
+                                 ", not an integer");
+            }
+        } else if (std::none_of(words.begin(), words.end(),
+                                [&](const std::string& word) { return g.is(word); })) {
+            return malformed(checker::where(g) + " is " + checker::shown(g) +
+                             ", not one of the task's words");
+        }
+        if (!g.is(w.head)) {
+            return wrong(checker::where(g) + " is " + checker::shown(g) + ", expected " +
+                         checker::shown(w));
+        }
+    }
+    if (auto bad = checker::finish(got)) return *bad;
+    return accepted();
+}
+
 Judgement check_exact(const std::string& output, const std::string& expected,
                       const std::vector<std::string>& words) {
-    const checker::Lines want = checker::lines_of(expected), got = checker::lines_of(output);
-    if (auto bad = checker::line_count(got, want.size())) return *bad;
-    for (size_t i = 0; i < want.size(); ++i) {
-        if (auto bad = checker::token_count(got, i, want[i].size())) return *bad;
-        for (size_t k = 0; k < want[i].size(); ++k) {
-            long long value = 0;
-            if (checker::integer(want[i][k], value)) {
-                if (!checker::integer(got[i][k], value)) {
-                    return malformed(checker::line_name(i) + " holds " +
-                                     checker::quoted(got[i][k]) + ", not an integer");
-                }
-            } else if (std::find(words.begin(), words.end(), got[i][k]) == words.end()) {
-                return malformed(checker::line_name(i) + " holds " + checker::quoted(got[i][k]) +
-                                 ", not one of the task's words");
-            }
-        }
-    }
-    for (size_t i = 0; i < want.size(); ++i) {
-        for (size_t k = 0; k < want[i].size(); ++k) {
-            long long w = 0, h = 0;
-            const bool numbers = checker::integer(want[i][k], w) && checker::integer(got[i][k], h);
-            if (numbers ? w != h : want[i][k] != got[i][k]) {
-                return wrong(checker::line_name(i) + " holds " + std::string(got[i][k]) +
-                             ", expected " + std::string(want[i][k]));
-            }
-        }
-    }
-    return accepted();
+    Source source(output);
+    return check_exact(source, expected, words);
 }
 
 Agreement agreement(const std::string& expected, const std::string& answer,

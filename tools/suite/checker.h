@@ -1,39 +1,61 @@
-// What the checkers of the tasks share: an output split into lines of tokens, its shape checked
-// first (a malformed output) and its content second (a wrong answer), and the verdicts'
-// one-line messages.
+// What the checkers of the tasks share: an output read one token at a time, as a judge's
+// default comparison reads it (tokens are split at any whitespace: spaces, tabs, newlines, blank
+// lines, a final newline or none), and the verdicts' one-line messages, which say where an output
+// is rejected (token and line) and show both tokens cut and escaped.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "suite/source.h"
 #include "suite/task.h"
 
 namespace suite::checker {
 
-using Lines = std::vector<std::vector<std::string_view>>;
+// Bytes of a token kept whole; a longer token keeps its head and its length.
+constexpr std::size_t kKept = 64;
 
-// The lines of `text` split into tokens at spaces, tabs and carriage returns. A final line
-// without its newline still counts; the empty piece after the last newline does not.
-Lines lines_of(std::string_view text);
+struct Token {
+    std::size_t number = 0;  // counted from 1
+    std::uint64_t line = 0;  // counted from 1
+    std::uint64_t length = 0;
+    std::string head;  // its first kKept bytes
+    bool whole() const { return length == head.size(); }
+    bool is(std::string_view text) const { return whole() && head == text; }
+};
 
-// An optional minus sign and decimal digits that fit in 64 bits.
-bool integer(std::string_view token, long long& value);
+// "token 3 (line 2)".
+std::string where(const Token& t);
+// The token, quoted and escaped, cut when long.
+std::string shown(const Token& t);
 
-// A token as a message shows it: quoted, and cut when long.
-std::string quoted(std::string_view token);
+class Output {
+  public:
+    explicit Output(Source& source) : source_(source) {}
+    // The next token; false at the end of the output or at a failure of its source. `each`,
+    // when given, sees every byte of the token as it is read, however long the token is.
+    bool next(Token& t, const std::function<void(char)>& each = {});
+    // The verdict where the output ended at a failure of its source: a wrong answer past its
+    // limit, no verdict for a failed read.
+    std::optional<Judgement> failed() const;
+    std::size_t tokens() const { return count_; }
 
-// "line 3" for the line at `index`, counted from 0.
-std::string line_name(std::size_t index);
+  private:
+    Source& source_;
+    std::size_t count_ = 0;
+    std::uint64_t line_ = 1;
+};
 
-// The output must have exactly `count` lines.
-std::optional<Judgement> line_count(const Lines& lines, std::size_t count);
+// A verdict for a token beyond the end of the answer, or for an output that ends early.
+Judgement extra(const Token& t);
+Judgement missing(const Output& out, std::size_t wanted);
+// The end of an answer: the output must hold no further token (and must not have failed).
+std::optional<Judgement> finish(Output& out);
 
-// Line `index` must hold exactly `count` tokens.
-std::optional<Judgement> token_count(const Lines& lines, std::size_t index, std::size_t count);
-
-// A first line of one word out of YES and NO.
-std::optional<Judgement> verdict_word(const Lines& lines, bool& yes);
+// A whole token of an optional minus sign and decimal digits that fit in 64 bits.
+bool integer(const Token& t, long long& value);
 
 }  // namespace suite::checker

@@ -7,31 +7,57 @@
 
 namespace suite::circle {
 
-Judgement check(const Instance& in, const std::string& output) {
+std::uint64_t answer_bytes(const Instance& in) {
+    return 4 + static_cast<std::uint64_t>(std::max(0LL, in.a)) +
+           static_cast<std::uint64_t>(std::max(0LL, in.b)) + 1;
+}
+
+// YES with an arrangement of exactly a B's, b G's and k changes is always right; NO is right
+// exactly where the reference answers NO (its conditions), whether or not an arrangement exists
+// there. The arrangement is counted as it is read, however long.
+Judgement check(const Instance& in, Source& output) {
     using namespace checker;
-    const Lines got = lines_of(output);
-    bool yes = false;
-    if (auto bad = verdict_word(got, yes)) return *bad;
-    if (auto bad = line_count(got, yes ? 2 : 1)) return *bad;
-    if (!yes) return buildable(in) ? wrong("NO, but the circle can be built") : accepted();
-    if (auto bad = token_count(got, 1, 1)) return *bad;
-    const std::string_view s = got[1][0];
-    const size_t other = s.find_first_not_of("BG");
-    if (other != std::string_view::npos) {
-        return malformed("line 2 holds " + quoted(s.substr(other, 1)) +
-                         ", not only the letters B and G");
+    Output out(output);
+    Token t;
+    if (!out.next(t)) {
+        if (auto bad = out.failed()) return *bad;
+        return malformed("the output is empty, expected YES or NO");
     }
-    if (!buildable(in)) return wrong("YES, but the reference builds no circle here");
-    const long long bs = std::count(s.begin(), s.end(), 'B');
-    const long long gs = static_cast<long long>(s.size()) - bs;
+    if (!t.is("YES") && !t.is("NO")) {
+        return malformed(where(t) + " is " + shown(t) + ", expected YES or NO");
+    }
+    if (t.is("NO")) {
+        if (auto bad = finish(out)) return *bad;
+        return buildable(in) ? wrong("NO, but the reference builds a circle here") : accepted();
+    }
+    long long bs = 0, gs = 0, turns = 0;
+    char first = 0, last = 0, other = 0;
+    const auto count = [&](char c) {
+        if (c != 'B' && c != 'G') {
+            if (other == 0) other = c;
+            return;
+        }
+        (c == 'B' ? bs : gs) += 1;
+        if (last != 0 && c != last) ++turns;
+        if (first == 0) first = c;
+        last = c;
+    };
+    const bool letters = in.a > 0 || in.b > 0;
+    if (letters) {
+        if (!out.next(t, count)) return missing(out, 2);
+        if (other != 0) {
+            return malformed(where(t) + " holds " + quote(std::string(1, other)) +
+                             ", not only the letters B and G");
+        }
+    }
+    if (auto bad = finish(out)) return *bad;
+    if (first != 0 && first != last) ++turns;  // the pair (last letter, first letter)
     if (bs != in.a || gs != in.b) {
-        return wrong("the string has " + std::to_string(bs) + " B and " + std::to_string(gs) +
+        return wrong("the arrangement has " + std::to_string(bs) + " B and " + std::to_string(gs) +
                      " G, expected " + std::to_string(in.a) + " and " + std::to_string(in.b));
     }
-    long long turns = 0;
-    for (size_t i = 0; i < s.size(); ++i) turns += s[i] != s[(i + 1) % s.size()] ? 1 : 0;
     if (turns != in.k) {
-        return wrong("the string has " + std::to_string(turns) +
+        return wrong("the arrangement has " + std::to_string(turns) +
                      " changes around the circle, expected " + std::to_string(in.k));
     }
     return accepted();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
@@ -51,10 +52,10 @@ inline Instance generate(std::mt19937_64& rng, long long top) {
 }
 
 // The strict reader of the input layout.
-inline Reading<Instance> read(const std::string& text) {
+inline Reading<Instance> read(Source& source) {
     Reading<Instance> r;
     Instance& in = r.instance;
-    Tokens s(text);
+    Tokens s(source);
     const bool ok = s.field({"a"}, in.a, in.beyond) && s.field({"b"}, in.b, in.beyond) &&
                     s.field({"k"}, in.k, in.beyond);
     return finished(r, s, ok);
@@ -67,7 +68,14 @@ inline bool walk(const Instance& in, const Visit& visit) {
 
 // The checker: "NO" exactly where the reference builds none; else a letters B and b letters G
 // with k changes around the circle.
-Judgement check(const Instance& in, const std::string& output);
+Judgement check(const Instance& in, Source& output);
+inline Judgement check(const Instance& in, const std::string& output) {
+    Source source(output);
+    return check(in, source);
+}
+
+// The length of the longest correct answer, in bytes: what an output limit is made from.
+std::uint64_t answer_bytes(const Instance& in);
 
 // What a correct answer is, with an arrangement where it is short enough to show.
 std::string expected(const Instance& in);
@@ -97,15 +105,15 @@ struct Descriptor : Defaults {
         return all;
     }
     static std::string format(const Instance& in) { return circle::format(in); }
-    static Reading<Instance> read(const std::string& text) { return circle::read(text); }
+    static Reading<Instance> read(Source& source) { return circle::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return circle::walk(in, visit); }
-    static Judgement check(const Instance& in, const std::string& output) {
-        return circle::check(in, output);
-    }
+    static Judgement check(const Instance& in, Source& output) { return circle::check(in, output); }
+    static std::uint64_t answer_bytes(const Instance& in) { return circle::answer_bytes(in); }
     static std::string expected(const Instance& in) { return circle::expected(in); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (!buildable(in)) return agreement("NO\n", answer, {"YES", "NO"});
-        const Judgement j = check(in, answer);
+        Source output(answer);
+        const Judgement j = check(in, output);
         if (j.verdict != Verdict::Accepted) {
             return {Oracle::Differs, "YES and a valid circle, not: " + j.message};
         }

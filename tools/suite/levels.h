@@ -93,10 +93,10 @@ inline Instance generate(std::mt19937_64& rng, long long cases, long long longes
 }
 
 // The strict reader of the input layout: the counts of the cases and of each case's entries.
-inline Reading<Instance> read(const std::string& text) {
+inline Reading<Instance> read(Source& source) {
     Reading<Instance> r;
     Instance& in = r.instance;
-    Tokens s(text);
+    Tokens s(source);
     size_t cases = 0;
     bool ok = s.count({"T"}, cases);
     for (size_t c = 1; ok && c <= cases; ++c) {
@@ -158,7 +158,7 @@ struct Descriptor : Defaults {
         return all;
     }
     static std::string format(const Instance& in) { return levels::format(in); }
-    static Reading<Instance> read(const std::string& text) { return levels::read(text); }
+    static Reading<Instance> read(Source& source) { return levels::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return levels::walk(in, visit); }
     static const std::vector<std::string>& words() {
         static const std::vector<std::string> answers = {"Yes", "No"};

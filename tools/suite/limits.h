@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "suite/source.h"
+
 namespace suite {
 
 // A number as read, exact up to 38 digits; longer ones keep their sign and their text.
@@ -29,18 +31,6 @@ namespace detail {
 // bound, and keep their text for the messages.
 constexpr int kExactDigits = 38;
 constexpr Wide kBeyondExact = static_cast<Wide>(10000000000000000000ULL) * 10000000000000000000ULL;
-
-inline bool space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// Whether a token is an optional '-' and one or more decimal digits.
-inline bool integer(const std::string& token) {
-    const size_t start = !token.empty() && token[0] == '-' ? 1 : 0;
-    if (start == token.size()) return false;
-    return std::all_of(token.begin() + start, token.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
 
 }  // namespace detail
 
@@ -89,10 +79,13 @@ struct Name {
     std::size_t group;
 };
 
-// The tokens of an input text, read one at a time in the layout's order.
+// The tokens of an input, read one at a time in the layout's order from a source. The reading
+// stops at the first byte that decides: a byte that no integer holds, or any token after the
+// last number, so that a stream of junk is refused at once; a token is never held whole, only
+// its head for the messages.
 class Tokens {
   public:
-    explicit Tokens(const std::string& text) : text_(text) {}
+    explicit Tokens(Source& source) : source_(source) {}
 
     // Reads the next number; false, with error() set, when the input ends before it or its
     // token is not an integer.
@@ -130,19 +123,20 @@ class Tokens {
     bool count(const Name& name, std::size_t& out, const std::string& range = "",
                Wide top = kInt64Max);
 
-    // Whether the text holds no token after the last number read (error() set otherwise).
+    // Whether the input holds no token after the last number read (error() set otherwise).
     bool end();
 
     const std::string& error() const { return error_; }
 
   private:
-    // The next token, or "" at the end of the text.
-    std::string next();
+    // Skips whitespace; false at the end of the input.
+    bool skip();
+    // The rest of the token at hand, for a message: up to kShownBytes bytes of it, escaped.
+    std::string rest_shown(std::string head);
 
-    const std::string& text_;
-    std::size_t at_ = 0;
+    Source& source_;
     std::size_t count_ = 0;  // tokens taken so far
-    std::string last_;       // decimal text of the last number read
+    std::string last_;       // decimal text of the last number read, cut when long
     std::string error_;
 };
 
@@ -164,36 +158,61 @@ inline std::string Name::text() const {
     return result;
 }
 
-inline std::string Tokens::next() {
-    while (at_ < text_.size() && detail::space(text_[at_])) ++at_;
-    const size_t start = at_;
-    while (at_ < text_.size() && !detail::space(text_[at_])) ++at_;
-    return text_.substr(start, at_ - start);
+inline bool Tokens::skip() {
+    while (space(source_.peek())) source_.get();
+    return source_.peek() >= 0;
+}
+
+inline std::string Tokens::rest_shown(std::string head) {
+    while (head.size() <= kShownBytes && source_.peek() >= 0 && !space(source_.peek())) {
+        head += static_cast<char>(source_.get());
+    }
+    return quote(head);
 }
 
 inline bool Tokens::number(const Name& name, Wide& value) {
-    const std::string token = next();
-    if (token.empty()) {
-        error_ = "the input ends before " + name.text();
+    if (!skip()) {
+        error_ = source_.failure() != Source::Failure::None
+                     ? "the input cannot be read before " + name.text() + ": " + source_.why()
+                     : "the input ends before " + name.text();
         return false;
     }
     ++count_;
-    if (!detail::integer(token)) {
-        error_ = "token " + std::to_string(count_) + ", \"" + token + "\", is not an integer";
+    std::string head;
+    const bool negative = source_.peek() == '-';
+    if (negative) head += static_cast<char>(source_.get());
+    // Digits up to the first non-zero one are dropped; 38 significant digits are held exactly,
+    // longer numbers as 10^38, far beyond every bound.
+    Wide magnitude = 0;
+    std::size_t digits = 0, significant = 0;
+    std::string text;
+    for (int c; (c = source_.peek()) >= 0 && !space(c);) {
+        if (c < '0' || c > '9') {
+            error_ =
+                "token " + std::to_string(count_) + ", " + rest_shown(head) + ", is not an integer";
+            return false;
+        }
+        source_.get();
+        ++digits;
+        if (head.size() <= kShownBytes) head += static_cast<char>(c);
+        if (significant == 0 && c == '0') continue;
+        ++significant;
+        if (significant <= static_cast<std::size_t>(detail::kExactDigits)) {
+            magnitude = magnitude * 10 + (c - '0');
+        }
+        if (text.size() < kShownBytes) text += static_cast<char>(c);
+    }
+    if (digits == 0) {
+        error_ =
+            "token " + std::to_string(count_) + ", " + rest_shown(head) + ", is not an integer";
         return false;
     }
-    const bool negative = token[0] == '-';
-    size_t first = negative ? 1 : 0;
-    while (first + 1 < token.size() && token[first] == '0') ++first;
-    const std::string digits = token.substr(first);
-    const bool exact = digits.size() <= static_cast<size_t>(detail::kExactDigits);
-    Wide magnitude = 0;
-    for (size_t i = 0; i < digits.size() && i < static_cast<size_t>(detail::kExactDigits); ++i) {
-        magnitude = magnitude * 10 + (digits[i] - '0');
-    }
-    if (!exact) magnitude = detail::kBeyondExact;
+    if (significant > static_cast<std::size_t>(detail::kExactDigits))
+        magnitude = detail::kBeyondExact;
+    if (text.empty()) text = "0";
+    if (significant > kShownBytes) text += "...";
     value = negative ? -magnitude : magnitude;
-    last_ = (negative && digits != "0" ? "-" : "") + digits;
+    last_ = (negative && significant > 0 ? "-" : "") + text;
     return true;
 }
 
@@ -211,9 +230,13 @@ inline bool Tokens::count(const Name& name, size_t& out, const std::string& rang
 }
 
 inline bool Tokens::end() {
-    const std::string token = next();
-    if (token.empty()) return true;
-    error_ = "token " + std::to_string(count_ + 1) + ", \"" + token + "\", follows the last number";
+    if (!skip()) {
+        if (source_.failure() == Source::Failure::None) return true;
+        error_ = "the input cannot be read after the last number: " + source_.why();
+        return false;
+    }
+    error_ =
+        "token " + std::to_string(count_ + 1) + ", " + rest_shown("") + ", follows the last number";
     return false;
 }
 

@@ -42,61 +42,68 @@ std::string reference_answer(const Instance& in) {
     return pairs_of(in, pairs, needing) ? "YES\n" + pairs : "NO\n";
 }
 
-Judgement check(const Instance& in, const std::string& output) {
+std::uint64_t answer_bytes(const Instance& in) {
+    constexpr std::uint64_t kLongestPair = 2 * 20 + 2;  // two 64-bit numbers, a space, a newline
+    std::uint64_t needing = 0;
+    for (long long t : in.t) needing += t == 1 ? 0 : 1;
+    return 4 + needing * kLongestPair;
+}
+
+// The word first; after NO nothing; after YES one pair of integers per element that needs a
+// partner, in input order, each partner an earlier pooled element of smaller value, none twice.
+Judgement check(const Instance& in, Source& output) {
     using namespace checker;
     std::string pairs;
     size_t needing = 0;
     const bool exists = pairs_of(in, pairs, needing);
-    const Lines got = lines_of(output);
-    bool yes = false;
-    if (auto bad = verdict_word(got, yes)) return *bad;
-    if (!yes) {
-        if (auto bad = line_count(got, 1)) return *bad;
+    Output out(output);
+    Token t;
+    if (!out.next(t)) {
+        if (auto bad = out.failed()) return *bad;
+        return malformed("the output is empty, expected YES or NO");
+    }
+    if (!t.is("YES") && !t.is("NO")) {
+        return malformed(where(t) + " is " + shown(t) + ", expected YES or NO");
+    }
+    if (t.is("NO")) {
+        if (auto bad = finish(out)) return *bad;
         return exists ? wrong("NO, but a valid pairing exists") : accepted();
     }
-    if (auto bad = line_count(got, 1 + needing)) return *bad;
-    std::vector<long long> numbers(2 * needing);
-    for (size_t k = 0; k < needing; ++k) {
-        if (auto bad = token_count(got, k + 1, 2)) return *bad;
-        for (size_t e = 0; e < 2; ++e) {
-            if (!integer(got[k + 1][e], numbers[2 * k + e])) {
-                return malformed(line_name(k + 1) + " holds " + quoted(got[k + 1][e]) +
-                                 ", not an integer");
-            }
-        }
-    }
     if (!exists) return wrong("YES, but no valid pairing exists");
-    std::vector<size_t> used_on(in.a.size(), 0);
+    std::vector<bool> used(in.a.size(), false);
     const long long n = static_cast<long long>(in.a.size());
-    size_t k = 0;
     for (size_t j = 0; j < in.a.size(); ++j) {
         if (in.t[j] == 1) continue;
-        const std::string line = line_name(k + 1);
-        const long long i = numbers[2 * k], own = numbers[2 * k + 1];
+        long long pair[2] = {0, 0};
+        Token first;
+        for (long long& number : pair) {
+            if (!out.next(t)) return missing(out, 1 + 2 * needing);
+            if (!integer(t, number))
+                return malformed(where(t) + " is " + shown(t) + ", not an integer");
+            if (&number == &pair[0]) first = t;
+        }
+        const long long i = pair[0], own = pair[1];
         const std::string element = "element " + std::to_string(j + 1);
         if (own != static_cast<long long>(j + 1)) {
-            return wrong(line + " names element " + std::to_string(own) + ", but " + element +
+            return wrong(where(t) + " names element " + std::to_string(own) + ", but " + element +
                          " is the next that needs a partner");
         }
-        const std::string partner = line + " has partner " + std::to_string(i);
-        if (i < 1 || i > n) return wrong(partner + ", which is not an element");
-        if (i >= own) return wrong(partner + ", which does not come before " + element);
+        const std::string partner =
+            where(first) + ": partner " + std::to_string(i) + " of " + element;
+        if (i < 1 || i > n) return wrong(partner + " is not an element");
+        if (i >= own) return wrong(partner + " does not come before it");
         const size_t p = static_cast<size_t>(i - 1);
         if (in.t[p] != 1) {
-            return wrong(partner + ", which is not pooled (its code is " + std::to_string(in.t[p]) +
-                         ")");
+            return wrong(partner + " is not pooled (its code is " + std::to_string(in.t[p]) + ")");
         }
         if (in.a[p] >= in.a[j]) {
-            return wrong(partner + " of value " + std::to_string(in.a[p]) +
-                         ", which is not smaller than " + std::to_string(in.a[j]) +
-                         ", the value of " + element);
+            return wrong(partner + " has the value " + std::to_string(in.a[p]) +
+                         ", not smaller than its " + std::to_string(in.a[j]));
         }
-        if (used_on[p] != 0) {
-            return wrong(partner + ", already the partner on " + line_name(used_on[p]));
-        }
-        used_on[p] = k + 1;
-        ++k;
+        if (used[p]) return wrong(partner + " is already the partner of an earlier element");
+        used[p] = true;
     }
+    if (auto bad = finish(out)) return *bad;
     return accepted();
 }
 

@@ -4,6 +4,7 @@
 // enumerate and shrink.
 #pragma once
 
+#include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
@@ -140,10 +141,10 @@ inline Instance generate_served(std::mt19937_64& rng, long long n, long long top
 }
 
 // The strict reader of the input layout.
-inline Reading<Instance> read(const std::string& text) {
+inline Reading<Instance> read(Source& source) {
     Reading<Instance> r;
     Instance& in = r.instance;
-    Tokens s(text);
+    Tokens s(source);
     size_t n = 0;
     const bool ok =
         s.count({"n"}, n) && s.fields("a", n, in.a, in.beyond) && s.fields("t", n, in.t, in.beyond);
@@ -170,7 +171,14 @@ inline const Bound<Instance> kCount = {"n", "n >= 0",
 // a strictly smaller value, none used twice; "NO" exactly where no pairing exists. Existence is
 // decided by the reference's rule, which is optimal: each element takes the largest pooled value
 // below its own.
-Judgement check(const Instance& in, const std::string& output);
+Judgement check(const Instance& in, Source& output);
+inline Judgement check(const Instance& in, const std::string& output) {
+    Source source(output);
+    return check(in, source);
+}
+
+// The length of the longest correct answer, in bytes: what an output limit is made from.
+std::uint64_t answer_bytes(const Instance& in);
 
 // The reference's answer, by that rule.
 std::string reference_answer(const Instance& in);
@@ -209,11 +217,12 @@ struct Descriptor : Defaults {
         return all;
     }
     static std::string format(const Instance& in) { return pairing::format(in); }
-    static Reading<Instance> read(const std::string& text) { return pairing::read(text); }
+    static Reading<Instance> read(Source& source) { return pairing::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return pairing::walk(in, visit); }
-    static Judgement check(const Instance& in, const std::string& output) {
+    static Judgement check(const Instance& in, Source& output) {
         return pairing::check(in, output);
     }
+    static std::uint64_t answer_bytes(const Instance& in) { return pairing::answer_bytes(in); }
     static std::string expected(const Instance& in) { return reference_answer(in); }
     // A "YES" must carry a valid pairing; a "NO" must mean that none exists, which the
     // exhaustive search decides on small instances.
@@ -228,7 +237,8 @@ struct Descriptor : Defaults {
             const std::string expected = wanted();
             return {expected == "NO" ? Oracle::Agrees : Oracle::Differs, expected};
         }
-        const Judgement j = check(in, answer);
+        Source output(answer);
+        const Judgement j = check(in, output);
         if (j.verdict == Verdict::Accepted) return {Oracle::Agrees, "YES and a valid pairing"};
         if (answer.rfind("YES\n", 0) == 0)
             return {Oracle::Differs, wanted() + ", not: " + j.message};

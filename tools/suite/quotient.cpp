@@ -2,6 +2,7 @@
 // for the block, and the settled instances of the exhaustive runs.
 #include "suite/quotient.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "suite/checker.h"
@@ -12,7 +13,12 @@ namespace {
 
 constexpr unsigned long long kPeriod = kClockPeriod;
 constexpr unsigned long long kLastBlock = LLONG_MAX - 1;  // the scan's counter bound
-constexpr long long kMostTests = 200000000;               // blocks tested before giving up
+// The qualifying blocks repeat with a period of 2^(64 - m), m the trailing zero bits that x and y
+// share; with m at least this, a period of groups of 100 blocks is scanned whole.
+constexpr int kPeriodicZeros = 41;
+// Below this many trailing zero bits of x, the blocks whose candidate is the answer are few
+// enough to test one by one.
+constexpr int kSparseZeros = 27;
 
 struct Scan {
     unsigned long long x, y;
@@ -31,30 +37,42 @@ struct Scan {
     }
 };
 
+int zeros(unsigned long long v) {
+    return v == 0 ? 64 : __builtin_ctzll(v);
+}
+
 std::string no_block(std::string_view answer) {
     return "no number of blocks processed, a multiple of 100, gives " + std::string(answer);
 }
 
-}  // namespace
+// Whether some count of blocks B gives v, from one period of the qualifying pattern: the groups
+// of 100 blocks repeat with it, and B = 100 G gives the candidate of the last qualifying block
+// of the last group below G that has one (-1 while none has).
+bool periodic(const Scan& scan, long long v, int shared) {
+    const unsigned long long repeat = shared >= 62 ? 1 : 1ULL << (64 - shared);
+    const unsigned long long blocks = repeat <= 4 ? kPeriod : repeat / 4 * kPeriod;  // lcm with 100
+    bool any = false;
+    for (unsigned long long group = 0; group < blocks; group += kPeriod) {
+        long long last = 0;
+        bool found = false;
+        for (unsigned long long b = group; b < group + kPeriod; ++b) {
+            if (scan.qualifies(b)) {
+                last = scan.candidate(b);
+                found = true;
+            }
+        }
+        if (found && last == v) return true;
+        if (!found && !any && v == -1) return true;
+        any = any || found;
+    }
+    return false;
+}
 
-Judgement check(const Instance& in, const std::string& output) {
-    using namespace checker;
-    const Scan scan{static_cast<unsigned long long>(in.x), static_cast<unsigned long long>(in.y)};
-    const Lines got = lines_of(output);
-    if (auto bad = line_count(got, 1)) return *bad;
-    if (auto bad = token_count(got, 0, 1)) return *bad;
-    long long v = 0;
-    if (!integer(got[0][0], v)) {
-        return malformed("line 1 holds " + quoted(got[0][0]) + ", not a 64-bit integer");
-    }
-    if (v == -1 && !scan.qualifies_in(0, kPeriod)) return accepted();
+// Whether some block b with candidate v qualifies and is the last qualifying block of its group.
+bool sparse(const Scan& scan, long long v) {
     const unsigned long long target = static_cast<unsigned long long>(v) + 1;
-    if (scan.x == 0) {
-        return v == -1 ? accepted()
-                       : wrong("every candidate is -1, the answer is " + std::string(got[0][0]));
-    }
     const int k = __builtin_ctzll(scan.x);
-    if (target % (1ULL << k) != 0) return wrong(no_block(got[0][0]));
+    if (target % (1ULL << k) != 0) return false;
     // b + 1 = r + j * 2^(64 - k): the solutions of x * (b + 1) = v + 1 modulo 2^64.
     const unsigned long long odd = scan.x >> k;
     unsigned long long inverse = odd;
@@ -62,20 +80,49 @@ Judgement check(const Instance& in, const std::string& output) {
     const unsigned long long mask = k == 0 ? ~0ULL : (1ULL << (64 - k)) - 1;
     const unsigned long long r = ((target >> k) * inverse) & mask;
     const unsigned long long period = mask + 1;  // 0 stands for 2^64
-    long long tests = 0;
     for (unsigned long long next = r == 0 ? period : r; next != 0 && next - 1 <= kLastBlock;) {
         const unsigned long long b = next - 1;
         const unsigned long long end = (b / kPeriod + 1) * kPeriod;
-        if (scan.qualifies(b) && !scan.qualifies_in(b + 1, end)) return accepted();
-        tests += static_cast<long long>(end - b);
-        if (tests > kMostTests) {
-            return {Verdict::Unchecked,
-                    "cannot decide: too many blocks give the candidate " + std::string(got[0][0])};
-        }
+        if (scan.qualifies(b) && !scan.qualifies_in(b + 1, end)) return true;
         if (period == 0 || next > ~0ULL - period) break;
         next += period;
     }
-    return wrong(no_block(got[0][0]));
+    return false;
+}
+
+}  // namespace
+
+bool decidable(const Instance& in) {
+    const unsigned long long x = static_cast<unsigned long long>(in.x);
+    const unsigned long long y = static_cast<unsigned long long>(in.y);
+    return x == 0 || zeros(x) < kSparseZeros || std::min(zeros(x), zeros(y)) >= kPeriodicZeros;
+}
+
+std::uint64_t answer_bytes(const Instance&) {
+    return 21;  // "-9223372036854775808" and the newline
+}
+
+Judgement check(const Instance& in, Source& output) {
+    using namespace checker;
+    if (!decidable(in)) {
+        return {Verdict::Unchecked,
+                "cannot decide this instance: x is a multiple of 2^27 and x and y share fewer "
+                "than 41 trailing zero bits"};
+    }
+    const Scan scan{static_cast<unsigned long long>(in.x), static_cast<unsigned long long>(in.y)};
+    Output out(output);
+    Token t;
+    if (!out.next(t)) return missing(out, 1);
+    long long v = 0;
+    if (!integer(t, v)) return malformed(where(t) + " is " + shown(t) + ", not a 64-bit integer");
+    if (auto bad = finish(out)) return *bad;
+    if (scan.x == 0) {
+        return v == -1 ? accepted() : wrong("every candidate is -1, the answer is " + t.head);
+    }
+    if (v == -1 && !scan.qualifies_in(0, kPeriod)) return accepted();
+    const int shared = std::min(zeros(scan.x), zeros(scan.y));
+    const bool found = shared >= kPeriodicZeros ? periodic(scan, v, shared) : sparse(scan, v);
+    return found ? accepted() : wrong(no_block(t.head));
 }
 
 std::string expected(const Instance& in) {

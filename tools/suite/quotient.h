@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -33,10 +34,10 @@ inline const std::vector<Instance>& cases() {
 }
 
 // The strict reader of the input layout.
-inline Reading<Instance> read(const std::string& text) {
+inline Reading<Instance> read(Source& source) {
     Reading<Instance> r;
     Instance& in = r.instance;
-    Tokens s(text);
+    Tokens s(source);
     const bool ok = s.field({"x"}, in.x, in.beyond) && s.field({"y"}, in.y, in.beyond);
     return finished(r, s, ok);
 }
@@ -52,7 +53,21 @@ constexpr long long kClockPeriod = 100;  // blocks between two readings of the c
 // The checker: the answer of the scan over blocks 0 .. B - 1 for some B, a positive multiple of
 // 100 (the clock is read every 100 blocks): the candidate of the last qualifying block below B,
 // or -1 when none qualifies. Products wrap modulo 2^64.
-Judgement check(const Instance& in, const std::string& output);
+Judgement check(const Instance& in, Source& output);
+inline Judgement check(const Instance& in, const std::string& output) {
+    Source source(output);
+    return check(in, source);
+}
+
+// The length of the longest correct answer, in bytes: what an output limit is made from.
+std::uint64_t answer_bytes(const Instance& in);
+
+// Whether the checker decides every answer to the instance: where x is not 0, either the blocks
+// whose candidate is an answer lie at least 2^37 apart (x has fewer than 27 trailing zero bits),
+// or the qualifying blocks repeat within 2^23 blocks (x and y share at least 41). The instances
+// between, x a nonzero multiple of 2^27 with y not a multiple of 2^41 (or x not one of 2^41), are
+// not checked at all, whatever the answer.
+bool decidable(const Instance& in);
 
 // What a correct answer is, for reports.
 std::string expected(const Instance& in);
@@ -88,11 +103,12 @@ struct Descriptor : Defaults {
         return all;
     }
     static std::string format(const Instance& in) { return quotient::format(in); }
-    static Reading<Instance> read(const std::string& text) { return quotient::read(text); }
+    static Reading<Instance> read(Source& source) { return quotient::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return quotient::walk(in, visit); }
-    static Judgement check(const Instance& in, const std::string& output) {
+    static Judgement check(const Instance& in, Source& output) {
         return quotient::check(in, output);
     }
+    static std::uint64_t answer_bytes(const Instance& in) { return quotient::answer_bytes(in); }
     static std::string expected(const Instance& in) { return quotient::expected(in); }
     // The fixed and the exhaustive cases carry their one answer.
     static Agreement oracle(const Instance& in, const std::string& answer) {

@@ -73,10 +73,10 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long m, long lo
 }
 
 // The strict reader of the input layout. The program reads n and m as 32 bits.
-inline Reading<Instance> read(const std::string& text) {
+inline Reading<Instance> read(Source& source) {
     Reading<Instance> r;
     Instance& in = r.instance;
-    Tokens s(text);
+    Tokens s(source);
     size_t n = 0, m = 0;
     bool ok = s.count({"n"}, n, "", kInt32Max) && s.count({"m"}, m, "", kInt32Max);
     ok = ok && s.fields("a", n, in.a, in.beyond);
@@ -140,7 +140,7 @@ struct Descriptor : Defaults {
         return all;
     }
     static std::string format(const Instance& in) { return records::format(in); }
-    static Reading<Instance> read(const std::string& text) { return records::read(text); }
+    static Reading<Instance> read(Source& source) { return records::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return records::walk(in, visit); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         return agreement(records::answer(in), answer, words());

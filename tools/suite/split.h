@@ -103,10 +103,10 @@ constexpr const char* kCountBound = "0 <= n <= 1073741823";
 constexpr long long kLargestCount = 1073741823;  // 2n within 32 bits
 
 // The strict reader of the input layout.
-inline Reading<Instance> read(const std::string& text) {
+inline Reading<Instance> read(Source& source) {
     Reading<Instance> r;
     Instance& in = r.instance;
-    Tokens s(text);
+    Tokens s(source);
     size_t n = 0;
     const bool ok = s.count({"n"}, n, kCountBound, kLargestCount) &&
                     s.fields("a", n, in.a, in.beyond) && s.fields("b", n, in.b, in.beyond);
@@ -163,7 +163,7 @@ struct Descriptor : Defaults {
         return all;
     }
     static std::string format(const Instance& in) { return split::format(in); }
-    static Reading<Instance> read(const std::string& text) { return split::read(text); }
+    static Reading<Instance> read(Source& source) { return split::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return split::walk(in, visit); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         return agreement(split::answer(in, threshold_split(in)), answer, words());

@@ -81,9 +81,9 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long top) {
 }
 
 // The strict reader of the input layout.
-inline Reading<Instance> read(const std::string& text) {
+inline Reading<Instance> read(Source& source) {
     Reading<Instance> r;
-    Tokens s(text);
+    Tokens s(source);
     size_t n = 0;
     const bool ok = s.count({"n"}, n) && s.field({"t"}, r.instance.t, r.instance.beyond) &&
                     s.fields("a", n, r.instance.a, r.instance.beyond);
@@ -199,7 +199,7 @@ struct Descriptor : Defaults {
         return all;
     }
     static std::string format(const Instance& in) { return stride::format(in); }
-    static Reading<Instance> read(const std::string& text) { return stride::read(text); }
+    static Reading<Instance> read(Source& source) { return stride::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return stride::walk(in, visit); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         long long top = 0;

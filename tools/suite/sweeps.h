@@ -98,10 +98,10 @@ inline Instance generate(std::mt19937_64& rng, long long n, long long m, long lo
 }
 
 // The strict reader of the input layout. Both programs read n and q as 32 bits.
-inline Reading<Instance> read(const std::string& text) {
+inline Reading<Instance> read(Source& source) {
     Reading<Instance> r;
     Instance& in = r.instance;
-    Tokens s(text);
+    Tokens s(source);
     size_t n = 0, q = 0;
     bool ok = s.count({"n"}, n, "", kInt32Max) && s.count({"q"}, q, "", kInt32Max);
     ok = ok && s.fields("a", n, in.a, in.beyond);
@@ -172,7 +172,7 @@ struct Descriptor : Defaults {
         return all;
     }
     static std::string format(const Instance& in) { return sweeps::format(in); }
-    static Reading<Instance> read(const std::string& text) { return sweeps::read(text); }
+    static Reading<Instance> read(Source& source) { return sweeps::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return sweeps::walk(in, visit); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         const std::string expected =

@@ -6,6 +6,7 @@
 // through `tasks()`.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "suite/limits.h"
+#include "suite/source.h"
 
 namespace suite {
 
@@ -137,7 +139,10 @@ struct Agreement {
 };
 
 // The checker of a task whose every instance has one answer: the output must hold the tokens of
-// the reference's answer, integers where it writes integers and otherwise one of `words`.
+// the reference's answer, equal as strings, and otherwise is malformed where a token is not a
+// number where the answer has one, or not one of `words`.
+Judgement check_exact(Source& output, const std::string& expected,
+                      const std::vector<std::string>& words);
 Judgement check_exact(const std::string& output, const std::string& expected,
                       const std::vector<std::string>& words);
 
@@ -181,9 +186,16 @@ class Case {
     virtual bool runs(std::size_t program) const = 0;
     // The first bound of program row `program` that the instance breaks, or "".
     virtual std::string violation(std::size_t program) const = 0;
-    // The task's checker on an output; `reference` is the reference's answer where the task has
-    // one answer per instance (unused otherwise).
-    virtual Judgement check(const std::string& output, const std::string& reference) const = 0;
+    // The task's checker on an output, read from `output` one token at a time; `reference` is
+    // the reference's answer where the task has one answer per instance (unused otherwise).
+    virtual Judgement check(Source& output, const std::string& reference) const = 0;
+    Judgement check(const std::string& output, const std::string& reference) const {
+        Source source(output);
+        return check(source, reference);
+    }
+    // The length in bytes of the longest correct answer: the reference's answer where the task
+    // has one, else the longest the task allows.
+    virtual std::uint64_t answer_bytes(const std::string& reference) const = 0;
     // What a correct answer is, for reports: the reference's answer, or a description of the
     // answers the task allows.
     virtual std::string expected(const std::string& reference) const = 0;
@@ -208,7 +220,11 @@ class Task {
     virtual bool exact() const = 0;
     virtual const std::string& checked_by() const = 0;  // what the reference is checked against
     // Reads `text` strictly in the input layout: the instance, or null with `error` set.
-    virtual std::unique_ptr<Case> read(const std::string& text, std::string& error) const = 0;
+    virtual std::unique_ptr<Case> read(Source& source, std::string& error) const = 0;
+    std::unique_ptr<Case> read(const std::string& text, std::string& error) const {
+        Source source(text);
+        return read(source, error);
+    }
     // Whether the task runs only its fixed cases in place of random instances.
     virtual bool fixed() const = 0;
     // Instances to run when `requested` are asked for; a task with fixed cases runs only those.
@@ -247,8 +263,9 @@ struct Defaults {
 //   rows(): the program rows, the reference first;
 //   format(in): the input text; read(text): the strict reader of the layout;
 //   walk(in, visit): the numbers of an instance in input order, as the bounds see them;
-//   kExact, kWords and check(in, output): the checker (kExact: the answer is the reference's,
-//     compared by check_exact with kWords allowed; check is then unused);
+//   kExact, words() and check(in, output): the checker (kExact: the answer is the reference's,
+//     compared by check_exact with words() allowed; check is then unused); answer_bytes(in):
+//     the longest correct answer where the task is not exact;
 //   expected(in): what a correct answer is, for tasks that are not exact;
 //   oracle(in, answer): the reference's answer against the brute force;
 //   kFixed, count(requested), draw(rng, index, size): the random (or fixed) instances;
@@ -260,6 +277,7 @@ class TaskOf : public Task {
 
     class CaseOf : public Case {
       public:
+        using Case::check;
         explicit CaseOf(Instance in) : in_(std::move(in)) {}
         std::string input() const override { return D::format(in_); }
         bool runs(std::size_t program) const override {
@@ -270,11 +288,18 @@ class TaskOf : public Task {
             const Row<Instance>& row = D::rows()[program];
             return suite::violation(in_, D::walk, row.name, row.width, row.bounds);
         }
-        Judgement check(const std::string& output, const std::string& reference) const override {
+        Judgement check(Source& output, const std::string& reference) const override {
             if constexpr (D::kExact) {
                 return check_exact(output, reference, D::words());
             } else {
                 return D::check(in_, output);
+            }
+        }
+        std::uint64_t answer_bytes(const std::string& reference) const override {
+            if constexpr (D::kExact) {
+                return reference.size();
+            } else {
+                return D::answer_bytes(in_);
             }
         }
         std::string expected(const std::string& reference) const override {
@@ -319,8 +344,9 @@ class TaskOf : public Task {
     const std::vector<Program>& programs() const override { return programs_; }
     bool exact() const override { return D::kExact; }
     const std::string& checked_by() const override { return checked_by_; }
-    std::unique_ptr<Case> read(const std::string& text, std::string& error) const override {
-        Reading<Instance> r = D::read(text);
+    using Task::read;
+    std::unique_ptr<Case> read(Source& source, std::string& error) const override {
+        Reading<Instance> r = D::read(source);
         if (!r.ok) {
             error = r.error;
             return nullptr;

@@ -1,0 +1,107 @@
+// Reading the bytes of a source in blocks, with an idle limit and a length limit.
+#include "suite/source.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+namespace suite {
+
+namespace {
+
+constexpr std::size_t kBlock = 1 << 16;
+
+}  // namespace
+
+std::string shown(std::string_view bytes, bool cut) {
+    std::string text;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+            text += static_cast<char>(c);
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            text += escape;
+        }
+    }
+    if (cut) text += "...";
+    return text;
+}
+
+std::string quote(std::string_view bytes, std::size_t most) {
+    return "\"" + shown(bytes.substr(0, most), bytes.size() > most) + "\"";
+}
+
+Source::Source(std::string_view text, std::uint64_t limit) : limit_(limit) {
+    at_ = text.data();
+    end_ = text.data() + text.size();
+    if (limit != 0 && text.size() > limit) {
+        end_ = text.data() + limit;
+        failure_ = Failure::Limit;  // takes effect when the bytes within the limit are read
+    }
+    read_ = static_cast<std::uint64_t>(end_ - at_);
+    buffer_.clear();
+}
+
+Source::Source(int fd, double idle_seconds, std::uint64_t limit)
+    : fd_(fd), idle_seconds_(idle_seconds), limit_(limit), buffer_(kBlock) {
+    at_ = end_ = buffer_.data();
+}
+
+bool Source::refill() {
+    // A memory source, and a descriptor source past a failure or its limit, has no more bytes.
+    if (fd_ < 0 || failure_ != Failure::None) return false;
+    const int idle_ms = static_cast<int>(idle_seconds_ * 1000);
+    for (;;) {
+        pollfd p{fd_, POLLIN, 0};
+        const int ready = poll(&p, 1, idle_ms);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) {
+            failure_ = Failure::Idle;
+            return false;
+        }
+        const ssize_t n = ready < 0 ? -1 : ::read(fd_, buffer_.data(), buffer_.size());
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n < 0) {
+            error_ = errno;
+            failure_ = Failure::Read;
+            return false;
+        }
+        if (n == 0) {
+            fd_ = -1;  // the end: later calls read nothing more
+            return false;
+        }
+        std::uint64_t got = static_cast<std::uint64_t>(n);
+        if (limit_ != 0 && read_ + got > limit_) {
+            got = limit_ - read_;
+            failure_ = Failure::Limit;
+            if (got == 0) return false;
+        }
+        read_ += got;
+        at_ = buffer_.data();
+        end_ = buffer_.data() + got;
+        return true;
+    }
+}
+
+std::string Source::why() const {
+    switch (failure_) {
+        case Failure::None:
+            return "";
+        case Failure::Idle:
+            return "no byte arrived for " + std::to_string(static_cast<long long>(idle_seconds_)) +
+                   " s";
+        case Failure::Read:
+            return std::string("the read failed: ") + std::strerror(error_);
+        case Failure::Limit:
+            return "it is longer than its limit of " + std::to_string(limit_) + " bytes";
+    }
+    return "";
+}
+
+}  // namespace suite
