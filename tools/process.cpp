@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -24,6 +26,8 @@ namespace process {
 namespace {
 
 constexpr int kChunk = 1 << 16;
+// Standard error is kept up to this many bytes; the rest is read and dropped.
+constexpr size_t kErrorLimit = 1 << 20;
 // How often a running child's processor time is read while it writes nothing.
 constexpr std::chrono::milliseconds kLook{50};
 
@@ -93,6 +97,61 @@ double seconds_of(const rusage& usage) {
 
 }  // namespace
 
+namespace {
+
+volatile std::sig_atomic_t stop_flag = 0;
+
+}  // namespace
+
+void request_stop() {
+    stop_flag = 1;
+}
+
+bool stop_requested() {
+    return stop_flag != 0;
+}
+
+std::string cannot_start(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a directory";
+    if (access(path.c_str(), X_OK) != 0)
+        return std::string("not executable: ") + std::strerror(errno);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "";  // executable but unreadable: only a script needs reading
+    char head[256] = {};
+    const ssize_t n = read(fd, head, sizeof head - 1);
+    close(fd);
+    if (n < 2 || head[0] != '#' || head[1] != '!') return "";
+    const std::string line(head + 2, static_cast<size_t>(n - 2));
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) return "its first line #! names no interpreter";
+    const std::string interpreter = line.substr(start, line.find_first_of(" \t\n", start) - start);
+    if (access(interpreter.c_str(), X_OK) != 0) {
+        return "its interpreter " + interpreter + " cannot run: " + std::strerror(errno);
+    }
+    return "";
+}
+
+std::string find_program(const std::string& name) {
+    if (name.empty()) return "";
+    if (name.find('/') != std::string::npos) return name;
+    const char* path = std::getenv("PATH");
+    for (std::string rest = path ? path : ""; !rest.empty();) {
+        const size_t colon = rest.find(':');
+        std::string folder = rest.substr(0, colon);
+        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+        if (folder.empty()) folder = ".";
+        const std::string candidate = folder + "/" + name;
+        struct stat st {};
+        if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return "";
+}
+
 unsigned cores() {
     cpu_set_t set;
     CPU_ZERO(&set);
@@ -103,6 +162,7 @@ unsigned cores() {
 Result run(const std::string& path, const std::string& input, const Options& options) {
     Result result;
     if (access(path.c_str(), X_OK) != 0) {
+        result.failure = std::strerror(errno);
         result.err = "cannot start " + path;
         return result;
     }
@@ -120,8 +180,10 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     if (options.address_space != 0)
         cap.rlim_cur = std::min<rlim_t>(options.address_space, cap.rlim_max);
 
-    int in[2], out[2], err[2];
-    check(pipe2(in, O_CLOEXEC) == 0 && pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0,
+    // `started` carries the errno of a failed exec to the runner, and closes on a good one.
+    int in[2], out[2], err[2], started[2];
+    check(pipe2(in, O_CLOEXEC) == 0 && pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0 &&
+              pipe2(started, O_CLOEXEC) == 0,
           "pipe");
     int in_file = open_stream(options.in, O_RDONLY), out_file = open_stream(options.out, O_WRONLY);
     // The runner ignores SIGPIPE, so that a child closing its input early does not end it.
@@ -134,20 +196,32 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         // program with it.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != runner) _exit(127);
+        setpgid(0, 0);
         bind(options.in, in[0], in_file, 0);
         bind(options.out, out[1], out_file, 1);
         dup2(err[1], 2);
         signal(SIGPIPE, SIG_DFL);
         if (options.address_space != 0) setrlimit(RLIMIT_AS, &cap);
         execve(path.c_str(), argv.data(), child_env);
+        const int error = errno;
+        if (write(started[1], &error, sizeof error) < 0) _exit(127);
         _exit(127);
     }
+    // Both sides set the group, so that it exists before the runner may have to kill it.
+    setpgid(pid, pid);
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    close(started[1]);
     close_open(in_file);
     close_open(out_file);
-    result.started = true;
+    int exec_error = 0;
+    ssize_t got = 0;
+    while ((got = read(started[0], &exec_error, sizeof exec_error)) < 0 && errno == EINTR) {
+    }
+    close(started[0]);
+    result.started = got != static_cast<ssize_t>(sizeof exec_error);
+    if (!result.started) result.failure = std::strerror(exec_error);
     int to_child = in[1], from_out = out[0], from_err = err[0];
     fcntl(to_child, F_SETFL, O_NONBLOCK);
     if ((input.empty() && !options.keep_stdin) || options.in.kind != Stream::Pipe) {
@@ -167,7 +241,13 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n > 0) {
             std::string& text = &fd == &from_out ? result.out : result.err;
-            text.append(buffer, static_cast<size_t>(n));
+            size_t keep = static_cast<size_t>(n);
+            const size_t most = &fd == &from_out ? options.output_limit : kErrorLimit;
+            if (most != 0 && text.size() + keep > most) {
+                keep = most - std::min(most, text.size());
+                if (&fd == &from_out) result.overflowed = true;
+            }
+            text.append(buffer, keep);
             if (&fd == &from_out && options.stop_reading_after != 0 &&
                 text.size() >= options.stop_reading_after) {
                 close_open(fd);
@@ -191,9 +271,12 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     };
     for (;;) {
         const auto now = Clock::now();
+        if (result.overflowed || stop_requested()) {
+            result.interrupted = !result.overflowed;
+            break;
+        }
         if (now >= guard) {
             result.timed_out = result.stalled = true;
-            kill(pid, SIGKILL);
             break;
         }
         if (now >= next_look) {
@@ -203,7 +286,6 @@ Result run(const std::string& path, const std::string& input, const Options& opt
             }
             if (used_seconds(pid) > options.seconds) {
                 result.timed_out = true;
-                kill(pid, SIGKILL);
                 break;
             }
             next_look = now + kLook;
@@ -238,6 +320,8 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         }
     }
     close_open(ended);
+    // The run is over however it ended: nothing of its process group lives on.
+    kill(-pid, SIGKILL);
     for (int* fd : {&to_child, &from_out, &from_err}) close_open(*fd);
     int status = 0;
     rusage usage{};

@@ -7,6 +7,7 @@
 // the fork.
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -14,14 +15,17 @@
 namespace process {
 
 struct Result {
-    std::string out;         // exact bytes written to standard output
-    std::string err;         // exact bytes written to standard error
-    int status = -1;         // exit status, or -1 when it did not exit normally
-    int signal = 0;          // terminating signal, 0 when it exited
-    bool timed_out = false;  // used more processor time than its limit, or stopped by the guard
-    bool stalled = false;    // stopped by the wall-clock guard with processor time to spare
-    bool started = false;    // false when the program could not be started at all
-    double seconds = 0;      // processor time of the child, user plus system
+    std::string out;           // exact bytes written to standard output
+    std::string err;           // exact bytes written to standard error
+    int status = -1;           // exit status, or -1 when it did not exit normally
+    int signal = 0;            // terminating signal, 0 when it exited
+    bool timed_out = false;    // used more processor time than its limit, or stopped by the guard
+    bool stalled = false;      // stopped by the wall-clock guard with processor time to spare
+    bool overflowed = false;   // stopped once its standard output passed the output limit
+    bool interrupted = false;  // stopped because a stop was requested (an interrupt)
+    bool started = false;      // false when the program could not be started at all
+    std::string failure;       // why it could not be started ("No such file or directory")
+    double seconds = 0;        // processor time of the child, user plus system
 };
 
 // Where a standard stream of the child goes: the runner's pipe, nowhere (closed before the
@@ -42,12 +46,32 @@ struct Options {
     // Close the pipe of standard output once this many bytes have arrived, as a reader that
     // stops early does; 0 reads everything.
     std::size_t stop_reading_after = 0;
+    // Stop the program once its standard output passes this many bytes, keeping those; 0 for no
+    // limit.
+    std::size_t output_limit = 0;
 };
 
 // The wall-clock guard of a run is this many times its processor-time limit.
 constexpr double kGuardFactor = 5;
 
+// Runs the program at `path`, each run in a process group of its own: when the run ends, times
+// out or is stopped, the whole group is killed, so that no process the program started outlives
+// it (one that leaves the group on purpose, with setsid, is beyond reach).
 Result run(const std::string& path, const std::string& input, const Options& options = {});
+
+// Asks every run under way and every later one to stop at once (their groups killed); safe to
+// call from a signal handler.
+void request_stop();
+bool stop_requested();
+
+// Why the program at `path` cannot be started, found without starting it: missing, a
+// directory, not executable, or a script whose interpreter is missing or not executable; "" when
+// it looks startable.
+std::string cannot_start(const std::string& path);
+
+// The path of `name` as a shell finds it: itself when it holds a '/', else the first executable
+// file of that name in a folder of PATH; "" when there is none.
+std::string find_program(const std::string& name);
 
 // The number of processors this process may run on (its affinity, as `nproc` reports it), at
 // least 1: what runs side by side in the tests and tools follows it.
