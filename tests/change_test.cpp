@@ -13,7 +13,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/change/.
+// examples/change/within/ (within the reference's limits) and examples/change/outside/.
 SUITE_EXAMPLES(ChangeExamples, "change");
 
 const std::string kBinomial = "change-binomial", kMatrix = "change-matrix", kTable = "change-table";

@@ -12,7 +12,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/levels/.
+// examples/levels/within/ (within the reference's limits) and examples/levels/outside/.
 SUITE_EXAMPLES(LevelsExamples, "levels");
 
 const std::string kProgram = "levels-tally";

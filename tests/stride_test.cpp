@@ -12,7 +12,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/stride/.
+// examples/stride/within/ (within the reference's limits) and examples/stride/outside/.
 SUITE_EXAMPLES(StrideExamples, "stride");
 
 using suite::stride::Instance;

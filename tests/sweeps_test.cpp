@@ -14,7 +14,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/sweeps/.
+// examples/sweeps/within/ (within the reference's limits) and examples/sweeps/outside/.
 SUITE_EXAMPLES(SweepsExamples, "sweeps");
 
 const std::string kSimulate = "sweeps-simulate";

@@ -1,22 +1,53 @@
-// The worked examples of a task, read from examples/TASK/: every program of the task runs on
-// every NAME.in. Its expected standard output is NAME.PROGRAM.out where the program answers
-// differently on purpose, else NAME.out; NAME.PROGRAM.err, where present, is its exact standard
-// error line for an input it rejects, with status 1 (else nothing on standard error, status 0).
+// The worked examples of a task and the one reading of their files, which the task tests, the
+// hostile sweep and (through the task tests) the mutation run share. A task's examples lie in
+// examples/TASK/within/ (instances within the reference's limits: their outputs fix the task's
+// answer) and examples/TASK/outside/ (they fix the stated behaviour past those limits or past the
+// strict layout). Every program of the task runs on every NAME.in of both folders. Its expected
+// standard output is NAME.PROGRAM.out where the program answers differently on purpose, else
+// NAME.out (empty when absent); NAME.PROGRAM.err, where present, is its exact standard error line
+// for an input it rejects, with status 1 (else nothing on standard error, status 0).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "run.h"
 
+// The example folders of a task, within the reference's limits first.
+inline const std::vector<std::string> kExampleFolders = {"within", "outside"};
+
+// examples/TASK/FOLDER.
+inline std::filesystem::path example_folder(const std::string& task, const std::string& folder) {
+    return std::filesystem::path(SUITE_SOURCE_DIR) / "examples" / task / folder;
+}
+
+// Every example input of a task, examples/TASK/FOLDER/NAME.in of both folders, in name order.
+inline std::vector<std::filesystem::path> example_inputs(const std::string& task) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> inputs;
+    for (const std::string& folder : kExampleFolders) {
+        const fs::path dir = example_folder(task, folder);
+        if (!fs::is_directory(dir)) continue;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".in")
+                inputs.push_back(entry.path());
+        }
+    }
+    std::sort(inputs.begin(), inputs.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    return inputs;
+}
+
 struct Example {
-    std::string name;  // NAME of the files
+    std::string task;
+    std::string folder;  // within or outside
+    std::string name;    // NAME of the files
     std::string program;
     std::string input;
     std::string out;
@@ -36,17 +67,12 @@ inline std::vector<std::string> task_programs(const std::string& task) {
 // One row per example and program of the task, examples in name order.
 inline std::vector<Example> examples_of(const std::string& task) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(SUITE_SOURCE_DIR) / "examples" / task;
-    std::vector<fs::path> inputs;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().extension() == ".in") inputs.push_back(entry.path());
-    }
-    std::sort(inputs.begin(), inputs.end());
     std::vector<Example> rows;
-    for (const fs::path& input : inputs) {
+    for (const fs::path& input : example_inputs(task)) {
+        const fs::path dir = input.parent_path();
         const std::string name = input.stem().string();
         for (const std::string& program : task_programs(task)) {
-            Example e{name, program, file_text(input), "", "", 0};
+            Example e{task, dir.filename().string(), name, program, file_text(input), "", "", 0};
             const fs::path own = dir / (name + "." + program + ".out");
             e.out = file_text(fs::exists(own) ? own : dir / (name + ".out"));
             const fs::path err = dir / (name + "." + program + ".err");
@@ -61,13 +87,13 @@ inline std::vector<Example> examples_of(const std::string& task) {
 }
 
 inline void PrintTo(const Example& e, std::ostream* out) {
-    *out << e.program << " on examples/" << e.program.substr(0, e.program.find('-')) << "/"
-         << e.name << ".in";
+    *out << e.program << " on examples/" << e.task << "/" << e.folder << "/" << e.name << ".in";
 }
 
-// A test name for the row: the example and the program, in the characters GoogleTest allows.
+// A test name for the row: folder, example and program, in the characters GoogleTest allows
+// (FOLDER__NAME__PROGRAM; the mutation run selects a program's rows by the suffix __PROGRAM).
 inline std::string example_name(const ::testing::TestParamInfo<Example>& param) {
-    std::string name = param.param.name + "__" + param.param.program;
+    std::string name = param.param.folder + "__" + param.param.name + "__" + param.param.program;
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }
@@ -84,7 +110,9 @@ inline void expect_example(const Example& e) {
     EXPECT_EQ(r.err, e.err);
 }
 
-// The examples of a task as one parameterised test, TASK_Examples/Examples.Output/NAME__PROGRAM.
+// The examples of a task as one parameterised test,
+// Examples/TASKExamples.Output/FOLDER__NAME__PROGRAM. Its rows, and only they, carry the CTest
+// label `examples` (tests/CMakeLists.txt), which the examples workflow runs.
 #define SUITE_EXAMPLES(Suite, task)                            \
     class Suite : public ::testing::TestWithParam<Example> {}; \
     TEST_P(Suite, Output) {                                    \

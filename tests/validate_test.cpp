@@ -1,7 +1,8 @@
 // algosuite validate and algosuite tasks, run as processes: a table that breaks every named bound
 // of every program once, the strict reader's messages on malformed, trailing and missing tokens,
-// every generator's instances within the reference's limits, the usage errors, and the bound
-// labels against the task cards.
+// every generator's instances within the reference's limits, the example folders (within/ and
+// outside/ the reference's limits), the usage errors, and the bound labels against the task
+// cards.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "suite/split.h"
 #include "suite/stride.h"
 #include "suite/sweeps.h"
+#include "table.h"
 
 namespace {
 
@@ -814,6 +816,206 @@ TEST(Tasks, UsageErrors) {
     const process::Result help = algosuite({"tasks", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: algosuite tasks [TASK]\n", 0), 0u);
+}
+
+// One example file of a task, from examples/TASK/within/ or examples/TASK/outside/.
+struct ExampleFile {
+    std::string task;
+    std::string folder;
+    std::string name;
+    std::string text;
+};
+
+void PrintTo(const ExampleFile& e, std::ostream* out) {
+    *out << "examples/" << e.task << "/" << e.folder << "/" << e.name << ".in";
+}
+
+std::vector<ExampleFile> example_files() {
+    std::vector<ExampleFile> files;
+    for (const suite::Task* t : tasks()) {
+        for (const std::filesystem::path& input : example_inputs(t->name())) {
+            files.push_back({t->name(), input.parent_path().filename().string(),
+                             input.stem().string(), file_text(input)});
+        }
+    }
+    return files;
+}
+
+// An input and the line algosuite validate is to print on it: the strict reader's error, or the
+// reference's line with its first broken bound.
+struct Judged {
+    std::string input;
+    std::string line;
+};
+
+// The instance with number k (from 0) of `numbers` replaced by `value`, one number a line.
+std::string replaced(const std::vector<std::string>& numbers, size_t k, suite::Wide value) {
+    std::string input;
+    for (size_t i = 0; i < numbers.size(); ++i)
+        input += (i == k ? suite::to_text(value) : numbers[i]) + "\n";
+    return input;
+}
+
+suite::Wide wide(const std::string& token) {
+    suite::Wide value = 0;
+    for (char c : token) {
+        if (c != '-') value = value * 10 + (c - '0');
+    }
+    return token[0] == '-' ? -value : value;
+}
+
+// The magnitude past which a doubling stops: past every 64-bit read.
+constexpr suite::Wide kFarPast = static_cast<suite::Wide>(1) << 70;
+
+// A number doubled again and again, from its magnitude with the sign `sign` (from 1 where it is
+// 0), until it lies past every read width.
+std::vector<suite::Wide> doublings(suite::Wide value, int sign) {
+    suite::Wide v = (value == 0 ? 1 : value < 0 ? -value : value) * sign;
+    std::vector<suite::Wide> out;
+    while (v <= kFarPast && v >= -kFarPast) {
+        v *= 2;
+        out.push_back(v);
+    }
+    return out;
+}
+
+// How a number is put past a limit of the reference: past one of its named bounds, past the
+// bound of a count (which the reader checks before it reads what the count counts), or past its
+// read width.
+enum class Past { Bound, Count, ReadWidth };
+
+// The instance with one number doubled past the reference's bound for it: in input order, each
+// number doubled upward, then each downward from its negation, until a named bound of the
+// reference breaks, a count's bound only where no other bound breaks so (a count whose change
+// leaves the input short is passed over); where no bound breaks so (circle and quotient have
+// none), the first number doubled past the reference's read width. An empty input where no
+// number can be put past any of them.
+Judged past_bound(const suite::Task& t, const std::string& text) {
+    const std::vector<std::string> numbers = tokens(text);
+    const suite::Program& reference = t.programs().front();
+    const auto named = [&](const std::string& message) {
+        return std::any_of(reference.bounds.begin(), reference.bounds.end(),
+                           [&](const std::string& label) {
+                               return message.find(" breaks " + label) != std::string::npos;
+                           });
+    };
+    const auto read_width = [&](const std::string& message) {
+        return message.find("-bit read of " + reference.name) != std::string::npos;
+    };
+    for (Past past : {Past::Bound, Past::Count, Past::ReadWidth}) {
+        for (int sign : {1, -1}) {
+            for (size_t k = 0; k < numbers.size(); ++k) {
+                for (suite::Wide value : doublings(wide(numbers[k]), sign)) {
+                    const std::string input = replaced(numbers, k, value);
+                    std::string error;
+                    const std::unique_ptr<suite::Case> c = t.read(input, error);
+                    if (c == nullptr && past == Past::Count && named(error)) return {input, error};
+                    if (c == nullptr) break;
+                    const std::string message = c->violation(0);
+                    if (message.empty()) continue;
+                    if ((past == Past::Bound && named(message)) ||
+                        (past == Past::ReadWidth && read_width(message))) {
+                        return {input, reference.name + ": " + message};
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// The text with a word after its last number.
+Judged junk_appended(const suite::Task& t, const std::string& text) {
+    const std::string input = text + (text.empty() || text.back() == '\n' ? "" : "\n") + "junk\n";
+    std::string error;
+    EXPECT_EQ(t.read(input, error), nullptr) << input;
+    return {input, error};
+}
+
+// The text without its last number.
+Judged cut_short(const suite::Task& t, const std::string& text) {
+    const std::string spaces = " \t\r\n";
+    std::string input = text.substr(0, text.find_last_not_of(spaces) + 1);
+    input = input.substr(0, input.find_last_of(spaces) + 1);
+    std::string error;
+    EXPECT_EQ(t.read(input, error), nullptr) << input;
+    return {input, error};
+}
+
+class ExampleFolders : public testing::TestWithParam<ExampleFile> {};
+
+// A within/ file lies within the reference's limits and leaves them with a word appended, with a
+// number doubled past its bound, and with its last number dropped; an outside/ file lies outside.
+TEST_P(ExampleFolders, ValidateSortsThem) {
+    const ExampleFile& e = GetParam();
+    const suite::Task& t = task(e.task);
+    const process::Result r = algosuite({"validate", e.task}, e.text);
+    if (e.folder == "outside") {
+        EXPECT_EQ(r.status, 1) << r.out;
+        return;
+    }
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(lines(r.out).front(), t.programs().front().name + ": within its limits");
+    const Judged junk = junk_appended(t, e.text), past = past_bound(t, e.text),
+                 cut = cut_short(t, e.text);
+    ASSERT_FALSE(past.input.empty()) << "no number of the example can be put past a bound";
+    EXPECT_NE(junk.line.find("\"junk\""), std::string::npos) << junk.line;
+    for (const Judged& broken : {junk, past, cut}) {
+        ASSERT_FALSE(broken.line.empty()) << broken.input;
+        const process::Result b = algosuite({"validate", e.task}, broken.input);
+        EXPECT_EQ(b.status, 1) << broken.input << b.out;
+        EXPECT_EQ(lines(b.out).front(), broken.line) << broken.input;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ExampleFolders, testing::ValuesIn(example_files()),
+                         [](const testing::TestParamInfo<ExampleFile>& row) {
+                             std::string name =
+                                 row.param.folder + "__" + row.param.task + "__" + row.param.name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+// Every file of examples/TASK/ lies in within/, outside/ or hostile/, and every file of the
+// first two belongs to an example there: NAME.in, NAME.out, or NAME.PROGRAM.out or .err for a
+// program of the task; no NAME stands in both folders, so that a NAME names one example.
+TEST(ExampleFolders, HoldEveryExample) {
+    namespace fs = std::filesystem;
+    for (const suite::Task* t : tasks()) {
+        const fs::path dir = fs::path(SUITE_SOURCE_DIR) / "examples" / t->name();
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            const bool folder = std::find(kExampleFolders.begin(), kExampleFolders.end(), name) !=
+                                kExampleFolders.end();
+            EXPECT_TRUE(entry.is_directory() && (folder || name == "hostile")) << entry.path();
+        }
+        std::set<std::string> programs, names;
+        for (const suite::Program& p : t->programs()) programs.insert(p.name);
+        for (const std::string& folder : kExampleFolders) {
+            const fs::path examples = example_folder(t->name(), folder);
+            if (!fs::is_directory(examples)) continue;
+            std::set<std::string> here;
+            for (const auto& entry : fs::directory_iterator(examples)) {
+                const std::string file = entry.path().filename().string();
+                const std::string name = file.substr(0, file.find('.'));
+                const std::string rest = file.substr(std::min(file.size(), name.size() + 1));
+                const std::string program = rest.substr(0, rest.rfind('.'));
+                const bool kind = rest == "in" || rest == "out" ||
+                                  (programs.count(program) &&
+                                   (rest == program + ".out" || rest == program + ".err"));
+                EXPECT_TRUE(entry.is_regular_file() && kind) << entry.path();
+                EXPECT_TRUE(fs::exists(examples / (name + ".in"))) << entry.path();
+                if (rest == "in") here.insert(name);
+            }
+            for (const std::string& name : here) {
+                EXPECT_TRUE(names.insert(name).second)
+                    << "examples/" << t->name() << "/*/" << name << ".in in both folders";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "run.h"
+#include "table.h"
 
 namespace hostile {
 
@@ -186,11 +187,13 @@ Strings written_inputs(const Row& row) {
 Examples load_examples(const Row& row) {
     Examples ex;
     for (const auto& [slot, set] : row.sets) ex.allowed[slot].insert(set.begin(), set.end());
-    const fs::path dir = fs::path(SUITE_SOURCE_DIR) / "examples" / row.task;
-    for (const std::string& name : row.costly_examples)
-        if (!fs::exists(dir / (name + ".in")))
-            throw std::runtime_error("no example " + (dir / (name + ".in")).string());
-    for (const fs::path& file : inputs_in(dir)) {
+    const std::vector<fs::path> inputs = example_inputs(row.task);
+    for (const std::string& name : row.costly_examples) {
+        const auto named = [&](const fs::path& file) { return file.stem() == name; };
+        if (std::none_of(inputs.begin(), inputs.end(), named))
+            throw std::runtime_error("no example " + name + ".in in examples/" + row.task);
+    }
+    for (const fs::path& file : inputs) {
         const Strings tokens = tokens_of(file_text(file));
         // A long row adds no shape of input that a short one lacks, only the cost of its many
         // prefixes and edits; the example table still answers it.

@@ -9,7 +9,8 @@
 //   examples/TASK/hostile/GROUP/*.in   sent only to the rows that name GROUP in their `groups`,
 //                                      where the inputs differ by program (each task's row file
 //                                      says why).
-// The examples to mutate are examples/TASK/*.in.
+// The examples to mutate are examples/TASK/within/*.in and examples/TASK/outside/*.in, in name
+// order (tests/table.h reads them).
 #pragma once
 
 #include <climits>
@@ -38,7 +39,7 @@ using Strings = std::vector<std::string>;
 
 struct Row {
     std::string program;
-    std::string task;              // examples/TASK/*.in seed the mutants
+    std::string task;              // the examples of the task seed the mutants
     Format format;                 // the output of a run with status 0
     Strings groups;                // examples/TASK/hostile/GROUP/ sent besides the task's
     Layout layout;                 // the slots of the numbers of an instance
@@ -47,8 +48,8 @@ struct Row {
     int random_mutants = 300;      // mutants of two to four random edits each
     size_t most_mutants = 2000;    // an evenly spread choice when there are more
     bool junk = true;              // examples/hostile/*.in sent too
-    // Examples (examples/TASK/NAME.in, by NAME) whose numbers are beyond the program's stated
-    // cost: they are mutated, but their numbers widen no slot.
+    // Examples (examples/TASK/FOLDER/NAME.in, by NAME) whose numbers are beyond the program's
+    // stated cost: they are mutated, but their numbers widen no slot.
     Strings costly_examples = {};
 };
 
