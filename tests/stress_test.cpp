@@ -3,9 +3,12 @@
 // expected instance, the reference passing, crashes, time-outs and exit statuses named, and the
 // exhaustive runs counting exactly the instances their definitions give.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +41,9 @@ class Scripts {
         path_ = mkdtemp(name);
     }
     ~Scripts() { fs::remove_all(path_); }
+
+    // The path of a plain file `name` in the folder.
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
 
     // A shell script named `name`; REAL in `body` is replaced by the folder of the real programs.
     std::string write(const std::string& name, std::string body) const {
@@ -264,12 +270,20 @@ TEST(Stress, ExhaustiveRunFindsTheOneFailingInstance) {
                       "else printf '%s\\n' \"$input\" | REAL/stride-blocks; fi\n");
     const process::Result r = algosuite({"stress", "stride", program, "--exhaustive", "3"});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_NE(r.out.find(program + ": fails on 1 of 142 instances; the first is instance "),
+    EXPECT_NE(r.out.find(program +
+                         ": fails on instance 111 (it stops at its first failure; --all-failures "
+                         "runs every instance):\n"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("  input:     3 1 / 3 1 2\n  expected:  5\n  output:    0\n"),
               std::string::npos)
         << r.out;
+    const process::Result all =
+        algosuite({"stress", "stride", program, "--exhaustive", "3", "--all-failures"});
+    EXPECT_EQ(all.status, 1) << all.out << all.err;
+    EXPECT_NE(all.out.find(program + ": fails on 1 of 142 instances; the first is instance 111"),
+              std::string::npos)
+        << all.out;
 }
 
 TEST(Stress, CompareExhaustiveShowsTheSmallestWitness) {
@@ -301,6 +315,124 @@ TEST(Stress, CompareExhaustiveBeyondItsRangeIsAUsageError) {
     EXPECT_EQ(many.out, "");
 }
 
+// Programs that misbehave toward their runner. Each script writes the process ids it starts to
+// PIDS; once stress has ended, none of them is left.
+struct HostileProgram {
+    std::string name, script;
+    int status;
+    std::string line;  // a line of the report
+};
+
+void PrintTo(const HostileProgram& h, std::ostream* out) {
+    *out << h.name;
+}
+
+const std::vector<HostileProgram> kHostilePrograms = {
+    {"hangs in a child", "echo $$ >> PIDS\nsleep 1000\n", 1, "  verdict:   timed out after 1 s\n"},
+    {"leaves a child behind",
+     "echo $$ >> PIDS\nsleep 1000 > /dev/null 2>&1 &\necho $! >> PIDS\nexec REAL/stride-blocks\n",
+     0, ": passed on all 3 instances\n"},
+    {"a child keeps its output open",
+     "echo $$ >> PIDS\nsleep 1000 &\necho $! >> PIDS\nexec REAL/stride-blocks\n", 0,
+     ": passed on all 3 instances\n"},
+    {"writes past the output limit", "echo $$ >> PIDS\ncat > /dev/null\nexec yes 1\n", 1,
+     "  verdict:   output limit exceeded: more than 1000 bytes\n"},
+    {"says why it fails", "echo $$ >> PIDS\necho 'no memory\033[2J' >&2\nexit 3\n", 1,
+     "  stderr:    no memory\\x1B[2J\n  verdict:   exit status 3\n"},
+};
+
+class HostilePrograms : public testing::TestWithParam<HostileProgram> {};
+
+TEST_P(HostilePrograms, AreJudgedAndLeaveNothingRunning) {
+    const HostileProgram& h = GetParam();
+    const Scripts scripts;
+    std::string body = h.script;
+    const std::string pids = scripts.file("pids");
+    for (size_t at; (at = body.find("PIDS")) != std::string::npos;) body.replace(at, 4, pids);
+    const std::string program = scripts.write("mine", body);
+    const process::Result r = algosuite({"stress", "stride", program, "--instances", "3",
+                                         "--timeout", "1", "--output-limit", "1000"});
+    EXPECT_EQ(r.status, h.status) << r.out << r.err;
+    EXPECT_NE(r.out.find(h.line), std::string::npos) << r.out;
+    std::ifstream recorded(pids);
+    int count = 0;
+    for (long pid; recorded >> pid;) {
+        ++count;
+        // A killed process may stay a while as a zombie, until whatever adopted it reaps it.
+        bool gone = false;
+        for (int wait = 0; wait < 100 && !gone; ++wait) {
+            const std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
+            const size_t state = stat.rfind(')');
+            gone =
+                (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ||
+                (state != std::string::npos && state + 2 < stat.size() && stat[state + 2] == 'Z');
+            if (!gone) usleep(50000);
+        }
+        EXPECT_TRUE(gone) << "process " << pid << " of " << h.name << " is still running";
+    }
+    EXPECT_GT(count, 0) << h.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stress, HostilePrograms, testing::ValuesIn(kHostilePrograms),
+                         [](const testing::TestParamInfo<HostileProgram>& row) {
+                             std::string name = row.param.name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+// A script whose interpreter is missing is refused before any instance runs, with the reason.
+TEST(Stress, ProgramThatCannotStartIsAUsageError) {
+    const Scripts scripts;
+    const std::string program = scripts.write("mine", "");
+    std::ofstream(program) << "#!/nonexistent/sh\necho 1\n";
+    const process::Result r = algosuite({"stress", "stride", program});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("algosuite stress: cannot run " + program +
+                              ": its interpreter /nonexistent/sh cannot run: No such file or "
+                              "directory\n",
+                          0),
+              0u)
+        << r.err;
+}
+
+// A bare name is looked up on PATH, and a program with arguments is given with --run.
+TEST(Stress, ProgramsByNameAndWithArguments) {
+    process::Options options;
+    options.seconds = 300;
+    options.args = {"stress", "stride", "stride-blocks", "--instances", "10"};
+    options.environment = {"PATH=" + kBin + ":/usr/bin:/bin"};
+    const process::Result named = process::run(kAlgosuite, "", options);
+    EXPECT_EQ(named.status, 0) << named.out << named.err;
+    EXPECT_NE(named.out.find("stride-blocks: passed on all 10 instances\n"), std::string::npos)
+        << named.out;
+    const Scripts scripts;
+    const std::string script = scripts.write("mine", "exec REAL/stride-unitgap\n");
+    chmod(script.c_str(), 0644);
+    const process::Result run = algosuite({"stress", "stride", "--run", "sh " + script});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("  reproduce: printf '2 0\\n1 1\\n' | sh " + script + "\n"),
+              std::string::npos)
+        << run.out;
+}
+
+// SIGTERM stops the runs; the report says what was found so far, status 143 without a failure.
+TEST(Stress, InterruptedRunReportsWhatItFound) {
+    const Scripts scripts;
+    const std::string program = scripts.write("mine", "sleep 0.2\nexec REAL/stride-blocks\n");
+    process::Options options;
+    options.seconds = 300;
+    options.args = {"-c", kAlgosuite + " stress stride " + program +
+                              " --instances 500 --jobs 2 & pid=$!; sleep 2; kill -TERM $pid; "
+                              "wait $pid; echo \"status $?\""};
+    const process::Result r = process::run("/bin/sh", "", options);
+    EXPECT_NE(r.out.find("Stopped by SIGTERM after "), std::string::npos) << r.out << r.err;
+    EXPECT_NE(r.out.find("No failure so far.\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("status 143\n"), std::string::npos) << r.out;
+}
+
 struct Usage {
     std::vector<std::string> args;
     std::string message;
@@ -315,7 +447,7 @@ TEST(Stress, UsageErrors) {
         {{"stress", "stride", "/nonexistent/program"},
          "algosuite stress: cannot run /nonexistent/program: No such file or directory"},
         {{"stress", "stride", good, "--within", "change-matrix"},
-         "algosuite stress: change-matrix is not a program of stride"},
+         "algosuite stress: unknown program change-matrix of stride"},
         {{"stress", "stride", good, "--instances", "0"},
          "algosuite stress: --instances needs a whole number from 1 to 1000000"},
         {{"stress", "stride", good, "--size", "1"},
@@ -332,6 +464,12 @@ TEST(Stress, UsageErrors) {
          "algosuite stress: --exhaustive 9 gives more than 10000000 instances of stride"},
         {{"stress", "stride", good, "--timeout"}, "algosuite stress: --timeout needs a value"},
         {{"stress", "stride", good, "--fast"}, "algosuite stress: unknown option --fast"},
+        {{"stress", "stride", "no-such-program-anywhere"},
+         "algosuite stress: cannot run no-such-program-anywhere: not found on PATH"},
+        {{"stress", "stride", "/tmp"}, "algosuite stress: cannot run /tmp: it is a directory"},
+        {{"stress", "stride", "--run", "sh 'unclosed"},
+         "algosuite stress: --run sh 'unclosed: a quote is not closed"},
+        {{"stress", "strid", good}, "algosuite stress: unknown task strid; did you mean stride?"},
     };
     for (const Usage& u : cases) {
         const process::Result r = algosuite(u.args);

@@ -109,7 +109,7 @@ void shrink(const Runner& runner, Progress& progress, int jobs,
     };
     Shrunk s = shrink_failure(progress, jobs,
                               "algosuite compare: shrinking the difference of " + programs[p].name,
-                              start, {t.mine, t.theirs, ""}, probe);
+                              start, {t.mine, t.theirs, "", ""}, probe);
     t.input = s.at->input();
     t.mine = s.seen.output;
     t.theirs = s.seen.expected;

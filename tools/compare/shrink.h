@@ -12,10 +12,10 @@
 
 namespace compare {
 
-// What a probe saw on a failing instance: the program's output, what was expected instead, and
-// the verdict on it (empty where the probe gives none).
+// What a probe saw on a failing instance: the program's output, what was expected instead, the
+// verdict on it and the program's standard error (empty where the probe gives none).
 struct Seen {
-    std::string output, expected, verdict;
+    std::string output, expected, verdict, errors;
 };
 
 // Whether an instance still fails, and what the probe saw on it when it does. Called from
