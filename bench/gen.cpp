@@ -343,23 +343,35 @@ bool parse_digits(const char* text, unsigned long long limit, unsigned long long
     return true;
 }
 
-// Any 64-bit value: 0 .. 2^64 - 1, or -2^63 .. -1 taken modulo 2^64.
+// A seed is a whole number 0 .. 2^64 - 1, as the seeds of algosuite stress and compare.
 bool parse_seed(const char* text, unsigned long long& seed) {
-    if (*text != '-') return parse_digits(text, ~0ULL, seed);
-    if (!parse_digits(text + 1, 1ULL << 63, seed)) return false;
-    seed = 0ULL - seed;
-    return true;
+    return parse_digits(text, ~0ULL, seed);
+}
+
+void list_families() {
+    for (const Family& f : kFamilies)
+        std::printf("%-22s %lld .. %lld  %s\n", f.name, f.lo, f.hi, f.size);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) fail("cannot write the list", errno);
 }
 
 }  // namespace
 
 int generate_main(const char* name, int argc, char** argv) {
     tool = name;
-    std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is a write error, reported as such
+    // A reader that closes the pipe early ends the generator quietly, as it ends the programs.
+    std::signal(SIGPIPE, SIG_DFL);
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-        for (const Family& f : kFamilies)
-            std::printf("%-22s %lld .. %lld  %s\n", f.name, f.lo, f.hi, f.size);
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) fail("cannot write the list", errno);
+        list_families();
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf(
+            "usage: %s FAMILY SIZE SEED | %s --list\n"
+            "Writes one seeded instance of FAMILY at SIZE (the same bytes for the same "
+            "three\narguments); SEED is a whole number 0 .. 18446744073709551615. The "
+            "families, their\nsizes' meaning and range:\n",
+            tool, tool);
+        list_families();
         return 0;
     }
     if (argc != 4) usage("expected three arguments");
@@ -375,7 +387,7 @@ int generate_main(const char* name, int argc, char** argv) {
               std::to_string(family->lo) + " .. " + std::to_string(family->hi) + ": " + argv[2]);
     }
     if (!parse_seed(argv[3], seed))
-        usage(std::string("the seed must be a 64-bit integer: ") + argv[3]);
+        usage(std::string("the seed must be a whole number 0 .. 18446744073709551615: ") + argv[3]);
     rng.seed(seed);
     try {
         family->write(static_cast<long long>(size));

@@ -3,6 +3,7 @@
 // usage errors (status 2, the usage line); read and write errors end with one line, status 1.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,12 +75,12 @@ TEST(BenchGen, SizeAtTheEdgesOfItsRange) {
     }
 }
 
-// A seed is any 64-bit value, read as signed or unsigned.
+// A seed is a whole number 0 .. 2^64 - 1, as the seeds of stress and compare.
 TEST(BenchGen, SeedTakesAnySixtyFourBitValue) {
-    for (const std::string seed : {"0", "18446744073709551615", "-1", "-9223372036854775808"}) {
+    for (const std::string seed : {"0", "18446744073709551615"}) {
         EXPECT_EQ(run_tool(kGen, {"split-random", "3", seed}).status, 0) << seed;
     }
-    for (const std::string seed : {"-9223372036854775809", "18446744073709551616", "x", ""}) {
+    for (const std::string seed : {"-1", "-9223372036854775809", "18446744073709551616", "x", ""}) {
         EXPECT_EQ(run_tool(kGen, {"split-random", "3", seed}).status, 2) << seed;
     }
     const process::Result unknown = run_tool(kGen, {"no-such-family", "3", "1"});
@@ -93,6 +94,24 @@ TEST(BenchGen, WriteErrorIsReported) {
     const process::Result r = run_tool(kGen, {"split-random", "1000", "1"}, "", full);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "bench-gen: cannot write the instance: No space left on device\n");
+}
+
+// A reader that closes the pipe early ends the generator quietly by SIGPIPE, as the programs end.
+TEST(BenchGen, ClosedPipeEndsQuietly) {
+    process::Options early;
+    early.stop_reading_after = 100;
+    const process::Result r = run_tool(kGen, {"split-random", "10000000", "1"}, "", early);
+    EXPECT_EQ(r.signal, SIGPIPE);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(BenchGen, HelpGivesTheUsageLineFirst) {
+    const process::Result r =
+        run_tool(std::string(SUITE_BIN_DIR) + "/algosuite", {"gen", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: algosuite gen FAMILY SIZE SEED | algosuite gen --list\n", 0), 0u)
+        << r.out;
+    EXPECT_NE(r.out.find("\nsplit-random "), std::string::npos) << r.out;
 }
 
 // algosuite gen is the same generator under the command: the same families, the same bytes.

@@ -2,6 +2,7 @@
 // every task, damaged answers rejected with the status of what is wrong, and the checks that
 // cannot be made.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -370,6 +371,95 @@ TEST(Check, ChecksThatCannotBeMade) {
                                                                               << r.out << r.err;
     }
 }
+
+// Files and streams that other people hand the checker and the validator: endless, binary, silent
+// or huge. Each row is a shell command (A the algosuite command, IN a valid stride instance whose
+// answer is 2, FIFO a named pipe nobody writes), the status it must end with, the start of its
+// standard output, and a ceiling on the peak memory of the whole command, several times what it
+// needs, far below what holding the stream would take.
+struct HostileFile {
+    std::string name, command;
+    int status;
+    std::string out;
+};
+
+void PrintTo(const HostileFile& h, std::ostream* out) {
+    *out << h.name;
+}
+
+constexpr long kMemoryCeilingKib = 64 * 1024;
+
+const std::vector<HostileFile> kHostileFiles = {
+    {"100 MB of spaces as OUTPUT",
+     "head -c 100000000 /dev/zero | tr '\\0' ' ' | A check stride IN -", 1,
+     "wrong answer: the output is longer than its limit of 1048584 bytes\n"},
+    {"200 MB of lines as OUTPUT", "yes 2 | head -n 100000000 | A check stride IN -", 2,
+     "malformed output: token 2 (line 2), \"2\", follows the end of the answer\n"},
+    {"zeros as OUTPUT", "A check stride IN /dev/zero", 2,
+     "malformed output: token 1 (line 1) is \"\\x00\\x00"},
+    {"zeros as INPUT", "A check stride /dev/zero IN", 3,
+     "/dev/zero is not a valid instance: token 1, \"\\x00"},
+    {"random bytes as INPUT", "A check stride /dev/urandom IN", 3, "/dev/urandom is not a valid"},
+    {"zeros to validate", "A validate stride < /dev/zero", 1, "token 1, \"\\x00"},
+    {"random bytes to validate", "A validate stride /dev/urandom", 1, "/dev/urandom: token 1, "},
+    {"a silent FIFO as INPUT", "A check stride FIFO IN --idle 1", 3,
+     "cannot read FIFO: no byte arrived for 1 s\n"},
+    {"a silent FIFO as OUTPUT", "A check stride IN FIFO --idle 1", 3,
+     "cannot read FIFO: no byte arrived for 1 s\n"},
+    {"a number of 100 million digits",
+     "head -c 100000000 /dev/zero | tr '\\0' 7 | A validate stride", 1,
+     "n = 7777777777777777777777777777777777777777... breaks n <= 9223372036854775807\n"},
+    {"a word of 100 million letters",
+     "head -c 100000000 /dev/zero | tr '\\0' x | A validate stride", 1,
+     "token 1, \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\", is not an integer\n"},
+    {"a slow but live pipe", "(echo 3 1; sleep 2; echo 5 1 4) | A validate stride --idle 5", 0,
+     "stride-blocks: within its limits\n"},
+};
+
+class HostileFiles : public testing::TestWithParam<HostileFile> {};
+
+TEST_P(HostileFiles, EndInTimeWithinMemory) {
+    const HostileFile& h = GetParam();
+    const Files files;
+    const std::string in = files.write("in", "2 0\n1 1\n");
+    const std::string fifo = in + ".fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string command = h.command;
+    for (const auto& [word, value] :
+         {std::pair<std::string, std::string>{"FIFO", fifo}, {"IN", in}, {"A", kAlgosuite}}) {
+        for (size_t at = 0; (at = command.find(word, at)) != std::string::npos;) {
+            const bool alone =
+                (at == 0 || command[at - 1] == ' ' || command[at - 1] == '|') &&
+                (at + word.size() == command.size() || command[at + word.size()] == ' ');
+            if (alone) {
+                command.replace(at, word.size(), value);
+                at += value.size();
+            } else {
+                at += word.size();
+            }
+        }
+    }
+    process::Options options;
+    options.seconds = 60;
+    options.args = {"-c", command};
+    const process::Result r = process::run("/bin/sh", "", options);
+    std::string out = h.out;
+    for (size_t at; (at = out.find("FIFO")) != std::string::npos;) out.replace(at, 4, fifo);
+    EXPECT_EQ(r.status, h.status) << r.out << r.err;
+    EXPECT_EQ(r.out.rfind(out, 0), 0u) << r.out;
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_LT(r.peak_kib, kMemoryCeilingKib);
+    unlink(fifo.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, HostileFiles, testing::ValuesIn(kHostileFiles),
+                         [](const testing::TestParamInfo<HostileFile>& row) {
+                             std::string name = row.param.name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
 
 // A closed standard input is not mistaken for the first file opened.
 TEST(Check, ClosedStandardInputIsNamed) {

@@ -330,6 +330,7 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     result.seconds = seconds_of(usage);
+    result.peak_kib = usage.ru_maxrss;
     // A run that ended between two looks may still have passed its limit.
     if (result.seconds > options.seconds) result.timed_out = true;
     return result;

@@ -26,6 +26,7 @@ struct Result {
     bool started = false;      // false when the program could not be started at all
     std::string failure;       // why it could not be started ("No such file or directory")
     double seconds = 0;        // processor time of the child, user plus system
+    long peak_kib = 0;  // peak resident memory of the child or a process it waited for, in KiB
 };
 
 // Where a standard stream of the child goes: the runner's pipe, nowhere (closed before the

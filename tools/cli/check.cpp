@@ -141,6 +141,10 @@ int check(const std::vector<std::string>& args) {
         limit ? *limit : kLimitFactor * instance->answer_bytes(*answer) + kLimitAllowance;
     suite::Source output_bytes(output.fd, idle, most);
     const suite::Judgement j = instance->check(output_bytes, *answer);
+    const suite::Source::Failure failure = output_bytes.failure();
+    if (failure == suite::Source::Failure::Idle || failure == suite::Source::Failure::Read) {
+        return say("cannot read " + output.name() + ": " + output_bytes.why(), kCannotCheck);
+    }
     return say(j.message, static_cast<int>(j.verdict));
 }
 

@@ -10,7 +10,6 @@
 int run_gen(const std::vector<std::string>& args) {
     std::vector<std::string> words = {"algosuite gen"};
     words.insert(words.end(), args.begin(), args.end());
-    if (words.size() == 2 && (words[1] == "--help" || words[1] == "-h")) words[1] = "--list";
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);

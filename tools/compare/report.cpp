@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
+
+#include "suite/source.h"
 
 namespace compare {
 
@@ -15,12 +18,16 @@ const std::vector<std::string> kTitles = {"program", "relation", "run",
                                           "agree",   "differ",   "median",
                                           "largest", "verdict",  "smallest differing instance"};
 
+// The text on one line, its lines joined by " / ", every byte that is not printable escaped
+// and the whole cut when long: the answers are a program's, perhaps a user's.
 std::string flat(const std::string& text) {
+    constexpr size_t kShown = 2000;
     std::string s = text;
     while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
     std::string result;
     for (char c : s) result += c == '\n' ? std::string(" / ") : std::string(1, c);
-    return result.empty() ? "(empty)" : result;
+    if (result.empty()) return "(empty)";
+    return suite::shown(std::string_view(result).substr(0, kShown), result.size() > kShown);
 }
 
 std::string shortened(const std::string& text) {
