@@ -189,8 +189,8 @@ void solve() {
             for (int i = low; i < high; ++i) {
                 for (long long s = static_cast<long long>(shifts) * v; s <= i && s <= A - 1;
                      s += v) {
-                    const int sum = next[i] + cur[i - s];  // two residues stay below 2^31
-                    next[i] = sum >= kMod ? sum - kMod : sum;
+                    const unsigned sum = static_cast<unsigned>(next[i] + cur[i - s]);
+                    next[i] = static_cast<int>(std::min(sum, sum - static_cast<unsigned>(kMod)));
                 }
             }
             low = high;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -20,8 +21,8 @@ constexpr int kMod = 1000000007;
 constexpr int kMostValues = 10;
 // Rows of the right factor added per pass in a matrix product, between two folds of the sums.
 constexpr int kTerms = 8;
-// The largest multiple of 1000000007 not above 2^63, taken off a sum that reaches 2^63.
-constexpr unsigned long long kFold = (1ULL << 63) / kMod * kMod;
+// The largest multiple of 1000000007 below 2^63, taken off a sum that reaches 2^63.
+constexpr unsigned long long kFold = std::numeric_limits<long long>::max() / kMod * kMod;
 
 // The summing loop is also built for AVX2, taken at load time where the machine has it; the
 // default build is the same portable code. The sanitizer build keeps the default only, so that

@@ -90,43 +90,34 @@ const std::vector<Edge> kEdges = {
     {"order-65", 64, {64, 1}},
 };
 
-void PrintTo(const Edge& e, std::ostream* out) {
-    *out << e.name;
-}
-
-class BlockEdges : public ::testing::TestWithParam<Edge> {};
-
-TEST_P(BlockEdges, AgreeWithBruteForce) {
-    const Edge& e = GetParam();
-    suite::change::Instance in;
-    in.A = e.A;
-    in.values = e.values;
-    const long long top = 2LL * e.A * static_cast<long long>(e.values.size()) + e.A + 3;
-    for (long long m = 0; m <= top; ++m) in.amounts.push_back(m);
-    for (const std::string& program : {kBinomial, kTable}) {
-        const Outcome r = run(program, suite::change::format(in));
-        ASSERT_EQ(r.status, 0) << program;
-        ASSERT_EQ(r.out, suite::change::answers(in)) << program;
+// One test over the rows, named Change.* like the task's other tests, so that the mutation run
+// takes it too.
+TEST(Change, BlockEdgesAgreeWithBruteForce) {
+    for (const Edge& e : kEdges) {
+        SCOPED_TRACE(e.name);
+        suite::change::Instance in;
+        in.A = e.A;
+        in.values = e.values;
+        const long long top = 2LL * e.A * static_cast<long long>(e.values.size()) + e.A + 3;
+        for (long long m = 0; m <= top; ++m) in.amounts.push_back(m);
+        for (const std::string& program : {kBinomial, kTable}) {
+            const Outcome r = run(program, suite::change::format(in));
+            ASSERT_EQ(r.status, 0) << program;
+            ASSERT_EQ(r.out, suite::change::answers(in)) << program;
+        }
+        // The matrix program on a few of them: each amount costs it a power of a k x k matrix.
+        in.amounts = {0, 1, 2, 7, 8, 9, top / 2, top - 1, top};
+        const Outcome matrix = run(kMatrix, suite::change::format(in));
+        ASSERT_EQ(matrix.status, 0);
+        ASSERT_EQ(matrix.out, suite::change::answers(in));
+        in.amounts = {1000000000000000000LL, 1000000000000000001LL, 9223372036854775807LL};
+        const std::string large = suite::change::format(in);
+        const Outcome binomial = run(kBinomial, large), wide = run(kMatrix, large);
+        ASSERT_EQ(binomial.status, 0);
+        ASSERT_EQ(wide.status, 0);
+        ASSERT_EQ(binomial.out, wide.out);
     }
-    // The matrix program on a few of them: each amount costs it a power of a k x k matrix.
-    in.amounts = {0, 1, 2, 7, 8, 9, top / 2, top - 1, top};
-    const Outcome matrix = run(kMatrix, suite::change::format(in));
-    ASSERT_EQ(matrix.status, 0);
-    ASSERT_EQ(matrix.out, suite::change::answers(in));
-    in.amounts = {1000000000000000000LL, 1000000000000000001LL, 9223372036854775807LL};
-    const std::string large = suite::change::format(in);
-    const Outcome binomial = run(kBinomial, large), wide = run(kMatrix, large);
-    ASSERT_EQ(binomial.status, 0);
-    ASSERT_EQ(wide.status, 0);
-    EXPECT_EQ(binomial.out, wide.out);
 }
-
-INSTANTIATE_TEST_SUITE_P(Change, BlockEdges, ::testing::ValuesIn(kEdges),
-                         [](const ::testing::TestParamInfo<Edge>& param) {
-                             std::string name = param.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
 
 // C(N, K) modulo 1000000007 for K < 1000000007: by Lucas' theorem only the lowest base-1000000007
 // digit of N counts, C(N mod 1000000007, K).
