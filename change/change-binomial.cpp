@@ -18,11 +18,21 @@
 
 constexpr char kName[] = "change-binomial";
 constexpr int kMod = 1000000007;
-// Entries of the next table filled together while Q is built: 8 KiB, well inside the
-// first-level cache.
-constexpr int kBlock = 2048;
+// Entries of the next table summed side by side while Q is built: eight 256-bit registers.
+constexpr int kLanes = 64;
+// A lane's sum stays below twice the modulus: two residues more stay below 2^32.
+constexpr unsigned kTwiceMod = 2u * kMod;
 // Residues of an amount whose binomial products are computed side by side.
 constexpr int kChains = 8;
+
+// The adding loop is also built for AVX2, taken at load time where the machine has it; the
+// default build is the same portable code. The sanitizer build keeps the default only, so that
+// the tests run it there.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define CHANGE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define CHANGE_CLONES
+#endif
 
 // Inverse of a modulo b, for 1 <= a < b coprime.
 int rev(int a, int b) {
@@ -60,6 +70,33 @@ void room(unsigned long long bytes) {
     const long long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
     if (pages > 0 && page > 0 && bytes / page >= static_cast<unsigned long long>(pages)) {
         throw std::bad_alloc();
+    }
+}
+
+// to[l] = the sum of from[l - j * v] over 0 <= j < shifts, modulo 1000000007, for the kLanes
+// entries l of a block; every from[l - j * v] is a residue of the current table. The sums stay in
+// registers while the shifts pass, two shifts per reduction: min(x, x - c) is x - c where x >= c
+// and x otherwise, since x - c wraps above x.
+CHANGE_CLONES void add_shifts(const int* from, int v, int shifts, int* to) {
+    unsigned sum[kLanes] = {};
+    int j = 0;
+    for (; j + 2 <= shifts; j += 2) {
+        const int* const a = from - j * v;
+        const int* const b = a - v;
+        for (int l = 0; l < kLanes; ++l) {
+            const unsigned x = sum[l] + static_cast<unsigned>(a[l]) + static_cast<unsigned>(b[l]);
+            sum[l] = std::min(x, x - kTwiceMod);
+        }
+    }
+    if (j < shifts) {
+        const int* const a = from - j * v;
+        for (int l = 0; l < kLanes; ++l) {
+            const unsigned x = sum[l] + static_cast<unsigned>(a[l]);
+            sum[l] = std::min(x, x - kTwiceMod);
+        }
+    }
+    for (int l = 0; l < kLanes; ++l) {
+        to[l] = static_cast<int>(std::min(sum[l], sum[l] - static_cast<unsigned>(kMod)));
     }
 }
 
@@ -137,21 +174,26 @@ void solve() {
     std::vector<int> cur(size, 0), next(size, 0);
     cur[0] = 1;
     for (const int v : values) {
-        // Block by block, shift by shift: a block of the next table stays in the first-level
-        // cache while each shift s adds its stretch of the current table, in a loop without
-        // branches that the compiler vectorises. Each entry still gets the same terms.
-        for (int low = 0; low < size; low += std::min(kBlock, size - low)) {
-            const int high = low + std::min(kBlock, size - low);
-            std::fill(next.begin() + low, next.begin() + high, 0);
-            for (long long s = 0; s < high && s <= A - 1; s += v) {
-                const int from = static_cast<int>(std::max<long long>(low, s));
-                int* const to = next.data() + from;
-                const int* const add = cur.data() + (from - s);
-                for (int i = 0; i < high - from; ++i) {
-                    const int sum = to[i] + add[i];  // two residues stay below 2^31
-                    to[i] = sum >= kMod ? sum - kMod : sum;
+        // Entry i gets cur[i - s] for the shifts s = 0, v, 2v, ... up to min(i, A - 1). A whole
+        // block of kLanes entries from low on takes the shifts up to min(low, A - 1) in
+        // add_shifts; the shifts past low, below A, and a short last block go entry by entry.
+        for (int low = 0; low < size;) {
+            const int high = low + std::min(kLanes, size - low);
+            int shifts = 0;
+            if (high - low == kLanes) {
+                shifts = std::min(low, A - 1) / v + 1;
+                add_shifts(cur.data() + low, v, shifts, next.data() + low);
+            } else {
+                std::fill(next.begin() + low, next.begin() + high, 0);
+            }
+            for (int i = low; i < high; ++i) {
+                for (long long s = static_cast<long long>(shifts) * v; s <= i && s <= A - 1;
+                     s += v) {
+                    const unsigned sum = static_cast<unsigned>(next[i] + cur[i - s]);
+                    next[i] = static_cast<int>(std::min(sum, sum - static_cast<unsigned>(kMod)));
                 }
             }
+            low = high;
         }
         cur.swap(next);
     }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -18,8 +19,19 @@
 constexpr char kName[] = "change-matrix";
 constexpr int kMod = 1000000007;
 constexpr int kMostValues = 10;
-// Products summed in 64 bits between two reductions in a matrix product.
-constexpr int kTerms = 16;
+// Rows of the right factor added per pass in a matrix product, between two folds of the sums.
+constexpr int kTerms = 8;
+// The largest multiple of 1000000007 below 2^63, taken off a sum that reaches 2^63.
+constexpr unsigned long long kFold = std::numeric_limits<long long>::max() / kMod * kMod;
+
+// The summing loop is also built for AVX2, taken at load time where the machine has it; the
+// default build is the same portable code. The sanitizer build keeps the default only, so that
+// the tests run it there.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define CHANGE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define CHANGE_CLONES
+#endif
 
 class Matrix {
   public:
@@ -27,44 +39,48 @@ class Matrix {
     explicit Matrix(int k) : a(k, std::vector<int>(k, 0)) {}
 };
 
+// Entries lie below 1000000007 + 1024 (the coefficients gain at most one per subset), so a
+// product is below 2^60 and kTerms of them below 2^63: a sum below 2^63 plus kTerms products stays
+// below 2^64, and one that reaches 2^63 loses kFold and is below 2^63 again. The same residue.
+unsigned long long fold(unsigned long long sum) {
+    return sum - (kFold & (0 - (sum >> 63)));
+}
+
+// Row i of X * Y: c[j] gathers x[t] * Y(t, j) over t in 64-bit sums, kTerms rows of Y per pass
+// and one fold per pass, then reduced. The loop over j has no branch in it, and the compiler
+// vectorises it.
+CHANGE_CLONES void gather(const int* x, Matrix const& Y, unsigned long long* sum, int* c) {
+    const int k = static_cast<int>(Y.a.size());
+    std::fill(sum, sum + k, 0);
+    int t = 0;
+    for (; t + kTerms <= k; t += kTerms) {
+        unsigned xt[kTerms];
+        const int* yt[kTerms];
+        for (int e = 0; e < kTerms; ++e) {
+            xt[e] = static_cast<unsigned>(x[t + e]);
+            yt[e] = Y.a[t + e].data();
+        }
+        for (int j = 0; j < k; ++j) {
+            unsigned long long s = sum[j];
+            for (int e = 0; e < kTerms; ++e) {
+                s += static_cast<unsigned long long>(xt[e]) * static_cast<unsigned>(yt[e][j]);
+            }
+            sum[j] = fold(s);
+        }
+    }
+    for (; t < k; ++t) {
+        const unsigned long long xt = static_cast<unsigned>(x[t]);
+        const int* const y = Y.a[t].data();
+        for (int j = 0; j < k; ++j) sum[j] = fold(sum[j] + xt * static_cast<unsigned>(y[j]));
+    }
+    for (int j = 0; j < k; ++j) c[j] = static_cast<int>(sum[j] % kMod);
+}
+
 Matrix operator*(Matrix const& X, Matrix const& Y) {
     const int k = static_cast<int>(X.a.size());
     Matrix C(k);
-    // Row i of C gathers X(i, t) times row t of Y in 64-bit sums, reduced every kTerms terms
-    // instead of after each: entries lie below 1000000007 + 1024 (the coefficients gain at most
-    // one per subset), so kTerms products and a residue stay below 2^64. The loop over j has no
-    // reduction in it, and the compiler vectorises it.
     std::vector<unsigned long long> sum(k);
-    for (int i = 0; i < k; ++i) {
-        std::fill(sum.begin(), sum.end(), 0);
-        const int* const x = X.a[i].data();
-        for (int low = 0; low < k; low += kTerms) {
-            const int high = std::min(k, low + kTerms);
-            int t = low;
-            // Four rows of Y per pass: one load and store of the sums for four products.
-            for (; t + 4 <= high; t += 4) {
-                const unsigned long long x0 = static_cast<unsigned>(x[t]),
-                                         x1 = static_cast<unsigned>(x[t + 1]),
-                                         x2 = static_cast<unsigned>(x[t + 2]),
-                                         x3 = static_cast<unsigned>(x[t + 3]);
-                const int *const y0 = Y.a[t].data(), *const y1 = Y.a[t + 1].data(),
-                                 *const y2 = Y.a[t + 2].data(), *const y3 = Y.a[t + 3].data();
-                for (int j = 0; j < k; ++j) {
-                    sum[j] += x0 * static_cast<unsigned>(y0[j]) +
-                              x1 * static_cast<unsigned>(y1[j]) +
-                              x2 * static_cast<unsigned>(y2[j]) + x3 * static_cast<unsigned>(y3[j]);
-                }
-            }
-            for (; t < high; ++t) {
-                const unsigned long long xt = static_cast<unsigned>(x[t]);
-                const int* const y = Y.a[t].data();
-                for (int j = 0; j < k; ++j) sum[j] += xt * static_cast<unsigned>(y[j]);
-            }
-            for (int j = 0; j < k; ++j) sum[j] %= kMod;
-        }
-        int* const c = C.a[i].data();
-        for (int j = 0; j < k; ++j) c[j] = static_cast<int>(sum[j]);
-    }
+    for (int i = 0; i < k; ++i) gather(X.a[i].data(), Y, sum.data(), C.a[i].data());
     return C;
 }
 

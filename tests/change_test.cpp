@@ -62,6 +62,117 @@ TEST(Change, LargeAmountsAgreeBetweenBinomialAndMatrix) {
     }
 }
 
+// Instances at the edges of the programs' blocks. change-binomial sums a whole block of 64
+// entries of its table over the shifts up to the block's start, entry by entry past it and in a
+// short last block: tables of 2, 63, 64, 65, 66, 128, 129 and 385 entries, A - 1 below, at and
+// past a block's start. change-matrix adds eight rows of a factor per pass and folds its 64-bit
+// sums: orders k = 1, 7, 8, 9, 16, 17, 64, 65 and 67. Every amount up to past the table against
+// the brute force, and amounts near 2^63 between the two unbounded programs.
+struct Edge {
+    std::string name;
+    int A;
+    std::vector<int> values;
+};
+
+const std::vector<Edge> kEdges = {
+    {"entries-2-order-1", 1, {1}},
+    {"entries-63-one-short-block", 62, {31}},
+    {"entries-64-one-block-order-7", 63, {7}},
+    {"entries-65-order-8", 64, {8}},
+    {"entries-66-order-13", 65, {13}},
+    {"entries-128-shifts-past-the-second-block", 127, {1}},
+    {"entries-129-order-9", 64, {1, 8}},
+    {"entries-131-last-shift-at-a-block-start", 65, {5, 13}},
+    {"entries-385-last-shift-below-a-block-start", 128, {1, 2, 64}},
+    {"order-16", 16, {8, 4, 2, 1, 1}},
+    {"order-17", 16, {16, 1}},
+    {"order-64", 32, {32, 16, 8, 4, 2, 1, 1}},
+    {"order-65", 64, {64, 1}},
+};
+
+// One test over the rows, named Change.* like the task's other tests, so that the mutation run
+// takes it too.
+TEST(Change, BlockEdgesAgreeWithBruteForce) {
+    for (const Edge& e : kEdges) {
+        SCOPED_TRACE(e.name);
+        suite::change::Instance in;
+        in.A = e.A;
+        in.values = e.values;
+        const long long top = 2LL * e.A * static_cast<long long>(e.values.size()) + e.A + 3;
+        for (long long m = 0; m <= top; ++m) in.amounts.push_back(m);
+        for (const std::string& program : {kBinomial, kTable}) {
+            const Outcome r = run(program, suite::change::format(in));
+            ASSERT_EQ(r.status, 0) << program;
+            ASSERT_EQ(r.out, suite::change::answers(in)) << program;
+        }
+        // The matrix program on a few of them: each amount costs it a power of a k x k matrix.
+        in.amounts = {0, 1, 2, 7, 8, 9, top / 2, top - 1, top};
+        const Outcome matrix = run(kMatrix, suite::change::format(in));
+        ASSERT_EQ(matrix.status, 0);
+        ASSERT_EQ(matrix.out, suite::change::answers(in));
+        in.amounts = {1000000000000000000LL, 1000000000000000001LL, 9223372036854775807LL};
+        const std::string large = suite::change::format(in);
+        const Outcome binomial = run(kBinomial, large), wide = run(kMatrix, large);
+        ASSERT_EQ(binomial.status, 0);
+        ASSERT_EQ(wide.status, 0);
+        ASSERT_EQ(binomial.out, wide.out);
+    }
+}
+
+// C(N, K) modulo 1000000007 for K < 1000000007: by Lucas' theorem only the lowest base-1000000007
+// digit of N counts, C(N mod 1000000007, K).
+long long binomial_mod(unsigned long long N, long long K) {
+    constexpr long long kMod = suite::change::kMod;
+    const long long low = static_cast<long long>(N % kMod);
+    if (low < K) return 0;
+    long long num = 1, den = 1;
+    for (long long i = 0; i < K; ++i) {
+        num = num * ((low - i) % kMod) % kMod;
+        den = den * ((i + 1) % kMod) % kMod;
+    }
+    long long inverse = 1;  // den^(kMod - 2)
+    for (long long b = den, e = kMod - 2; e > 0; e /= 2, b = b * b % kMod) {
+        if (e % 2 == 1) inverse = inverse * b % kMod;
+    }
+    return num * inverse % kMod;
+}
+
+// Hundreds of values, so that the entries of change-binomial's table and the sums over an amount's
+// residues are residues of every size: n values 1 pay m in C(m + n - 1, n - 1) ways, whatever
+// the common multiple A, and values mixed from the divisors of A agree with change-table.
+TEST(Change, ManyValuesAgreeWithClosedFormAndTable) {
+    std::mt19937_64 rng(2024);
+    for (const int n : {257, 300}) {
+        suite::change::Instance in;
+        in.A = 64;
+        in.values.assign(n, 1);
+        for (long long m = 0; m < 200; ++m) in.amounts.push_back(m * 97);
+        for (int j = 0; j < 40; ++j) {
+            in.amounts.push_back(static_cast<long long>(rng() >> 1));
+            in.amounts.push_back(1000000000000000000LL - static_cast<long long>(rng() % 1000));
+        }
+        in.amounts.push_back(9223372036854775807LL);
+        std::string expected;
+        for (const long long m : in.amounts) {
+            const unsigned long long N = static_cast<unsigned long long>(m) + n - 1;
+            expected += std::to_string(binomial_mod(N, n - 1)) + "\n";
+        }
+        const Outcome r = run(kBinomial, suite::change::format(in));
+        ASSERT_EQ(r.status, 0) << n;
+        ASSERT_EQ(r.out, expected) << n;
+    }
+    const std::vector<int> divisors = {1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30, 60};
+    suite::change::Instance in;
+    in.A = 60;
+    for (int i = 0; i < 300; ++i) in.values.push_back(divisors[rng() % divisors.size()]);
+    for (int j = 0; j < 500; ++j) in.amounts.push_back(static_cast<long long>(rng() % 40000));
+    const std::string input = suite::change::format(in);
+    const Outcome binomial = run(kBinomial, input), table = run(kTable, input);
+    ASSERT_EQ(binomial.status, 0);
+    ASSERT_EQ(table.status, 0);
+    EXPECT_EQ(binomial.out, table.out);
+}
+
 // The table of A * n + 1 entries at the limit of its size: 2147483647 entries still fit in a
 // 32-bit count, so under a memory cap they end with the memory line; one entry more is refused
 // for its size.
