@@ -29,6 +29,7 @@ namespace {
 
 const std::string kBin = SUITE_BIN_DIR;
 const std::string kSource = SUITE_SOURCE_DIR;
+const std::string kTests = SUITE_TEST_DIR;  // the test executables
 
 // One line of `algosuite compare --list`.
 struct Listed {
@@ -169,7 +170,7 @@ TEST(Rows, EveryCostIsTheOneOfTheTaskCard) {
 
 // The hostile sweep has one row per program, named after it with '_' for '-'.
 TEST(Rows, EveryBuiltProgramIsInTheHostileSweep) {
-    const process::Result r = run_with(kBin + "/test-hostile", {"--gtest_list_tests"});
+    const process::Result r = run_with(kTests + "/test-hostile", {"--gtest_list_tests"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string prefix = "EndsInTimeWithAnswerOrOneErrorLine/";
     std::set<std::string> swept;
@@ -290,7 +291,7 @@ TEST(Rows, EveryTaskHasEveryPart) {
             << name << ": no card " << name << "/README.md";
         EXPECT_TRUE(std::filesystem::is_directory(kSource + "/examples/" + name))
             << name << ": no folder examples/" << name;
-        EXPECT_TRUE(std::filesystem::exists(kBin + "/test-" + name))
+        EXPECT_TRUE(std::filesystem::exists(kTests + "/test-" + name))
             << name << ": no test executable test-" << name << " (tests/" << name << "_test.cpp)";
         const bool measured =
             std::any_of(benchmark.begin(), benchmark.end(),
@@ -305,7 +306,7 @@ TEST(Rows, EverySubcommandHasATestAndIsInTheReadme) {
     const process::Result help = run_with(kBin + "/algosuite", {"help"});
     ASSERT_EQ(help.status, 0) << help.err;
     std::set<std::string> suites;
-    for (const auto& entry : std::filesystem::directory_iterator(kBin)) {
+    for (const auto& entry : std::filesystem::directory_iterator(kTests)) {
         const std::string file = entry.path().filename().string();
         if (file.rfind("test-", 0) != 0) continue;
         const process::Result listed = run_with(entry.path().string(), {"--gtest_list_tests"});
@@ -333,6 +334,17 @@ TEST(Rows, EverySubcommandHasATestAndIsInTheReadme) {
             << "algosuite " << sub << ": not named in README.md";
     }
     EXPECT_GT(subcommands, 0) << help.out;
+}
+
+// The folder the README puts on PATH holds only what a user runs: the programs, algosuite and the
+// benchmark tools.
+TEST(Rows, BinHoldsOnlyWhatAUserRuns) {
+    std::set<std::string> allowed = built();
+    allowed.insert({"algosuite", "bench-gen", "bench-floor"});
+    for (const auto& entry : std::filesystem::directory_iterator(kBin)) {
+        const std::string file = entry.path().filename().string();
+        EXPECT_TRUE(allowed.count(file)) << kBin << "/" << file << ": not a program a user runs";
+    }
 }
 
 }  // namespace
