@@ -160,8 +160,8 @@ int compare_tasks(const CompareOptions& o) {
     for (const std::string& f : failures) std::cerr << "algosuite compare: " << f << "\n";
     if (failures.empty()) {
         std::cout << "Every program of " << chosen.size() << " task"
-                  << (chosen.size() == 1 ? "" : "s") << " (" << shown
-                  << " programs) shows its stated relation.\n";
+                  << (chosen.size() == 1 ? "" : "s") << " (" << shown << " program"
+                  << (shown == 1 ? "" : "s") << ") shows its stated relation.\n";
         return 0;
     }
     std::cout << "Failed: ";
