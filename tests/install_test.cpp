@@ -247,7 +247,7 @@ TEST(Command, WriteErrorIsReported) {
     EXPECT_EQ(r.err, "algosuite: cannot write the output: No space left on device\n");
 }
 
-TEST(Package, ExpectsTwentyProgramsAndNineCards) {
+TEST(Install, ExpectsTwentyProgramsAndNineCards) {
     const std::set<std::string> expected = expected_files();
     size_t in_bin = 0, cards = 0;
     for (const std::string& f : expected) {
@@ -265,7 +265,7 @@ TEST(Package, ExpectsTwentyProgramsAndNineCards) {
 }
 
 // The .tar.gz: its list, the bytes of its documents, and a run of the unpacked command.
-TEST(Package, TarballHoldsTheSuiteAndRuns) {
+TEST(Install, TarballHoldsTheSuiteAndRuns) {
     const std::string tar = on_path("tar");
     if (tar.empty()) GTEST_SKIP() << "tar is not installed";
     TempFolder folder;
@@ -307,7 +307,7 @@ TEST(Package, TarballHoldsTheSuiteAndRuns) {
 
 // The .deb: its list, installed under /usr, with executable programs owned by root, and its
 // control fields.
-TEST(Package, DebHoldsTheSuite) {
+TEST(Install, DebHoldsTheSuite) {
     const std::string dpkg_deb = on_path("dpkg-deb");
     if (dpkg_deb.empty()) GTEST_SKIP() << "dpkg-deb is not installed";
     TempFolder folder;
