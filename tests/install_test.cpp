@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 const std::string kAlgosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
 const std::string kSource = SUITE_SOURCE_DIR;
 const std::string kBuild = SUITE_BUILD_DIR;
+const std::string kManual = "share/man/man1/";
 const std::string kDocs = "share/doc/algosuite/";
 
 // Seconds granted to cpack, which also checks that the build is up to date.
@@ -73,16 +74,24 @@ std::set<std::string> programs() {
     return names;
 }
 
-// What the package must hold: every program and algosuite under bin/, and under the
-// documentation folder the README and each task's card, the task being a program's name up to
-// its first '-'.
+// What the package must hold: every program and algosuite under bin/ with its manual page, and
+// under the documentation folder the README, each task's card (the task being a program's name
+// up to its first '-'), the copyright file and the changelog.
 std::set<std::string> expected_files() {
-    std::set<std::string> files = {"bin/algosuite", kDocs + "README.md"};
+    std::set<std::string> files = {"bin/algosuite", kManual + "algosuite.1", kDocs + "README.md",
+                                   kDocs + "copyright", kDocs + "changelog.gz"};
     for (const std::string& name : programs()) {
         files.insert("bin/" + name);
+        files.insert(kManual + name + ".1");
         files.insert(kDocs + name.substr(0, name.find('-')) + ".md");
     }
     return files;
+}
+
+// Whether a file of the list is one of the task cards.
+bool card(const std::string& f) {
+    return f.rfind(kDocs, 0) == 0 && f.size() > 3 && f.compare(f.size() - 3, 3, ".md") == 0 &&
+           f != kDocs + "README.md";
 }
 
 std::string read_file(const std::string& path) {
@@ -252,13 +261,13 @@ TEST(Install, ExpectsTwentyProgramsAndNineCards) {
     size_t in_bin = 0, cards = 0;
     for (const std::string& f : expected) {
         in_bin += f.rfind("bin/", 0) == 0;
-        cards += f.rfind(kDocs, 0) == 0 && f != kDocs + "README.md";
+        cards += card(f);
     }
     EXPECT_EQ(programs().size(), 20u);
     EXPECT_EQ(in_bin, programs().size() + 1);
     EXPECT_EQ(cards, 9u);
     for (const std::string& f : expected) {
-        if (f.rfind(kDocs, 0) != 0 || f == kDocs + "README.md") continue;
+        if (!card(f)) continue;
         const std::string task = f.substr(kDocs.size(), f.size() - kDocs.size() - 3);
         EXPECT_TRUE(fs::exists(kSource + "/" + task + "/README.md")) << task;
     }
@@ -283,12 +292,32 @@ TEST(Install, TarballHoldsTheSuiteAndRuns) {
     ASSERT_EQ(x.status, 0) << x.err;
     const std::string root = unpacked + "/" + top;
     for (const std::string& f : expected_files()) {
-        if (f.rfind(kDocs, 0) != 0) continue;
+        if (!card(f)) continue;
         const std::string doc = f.substr(kDocs.size());
-        const std::string source =
-            doc == "README.md" ? kSource + "/README.md"
-                               : kSource + "/" + doc.substr(0, doc.size() - 3) + "/README.md";
+        const std::string source = kSource + "/" + doc.substr(0, doc.size() - 3) + "/README.md";
         EXPECT_EQ(read_file(root + f), read_file(source)) << f;
+    }
+    EXPECT_EQ(read_file(root + kDocs + "copyright"), read_file(kSource + "/LICENSE"));
+    // The installed README links to the cards by their installed names: every relative link
+    // resolves where it is installed, and none leads into the source tree.
+    const std::string readme = read_file(root + kDocs + "README.md");
+    int links = 0;
+    for (size_t at = 0; (at = readme.find("](", at)) != std::string::npos; ++links) {
+        const size_t end = readme.find(')', at);
+        const std::string target = readme.substr(at + 2, end - at - 2);
+        at = end;
+        if (target.find("://") != std::string::npos || target[0] == '#') continue;
+        EXPECT_TRUE(fs::exists(root + kDocs + target)) << "README.md links to " << target;
+    }
+    EXPECT_GE(links, 9);
+    // The manual pages are roff that man reads: a page per program and one for algosuite.
+    const std::string man = on_path("man");
+    if (!man.empty()) {
+        for (const std::string& page : {std::string("algosuite"), std::string("stride-blocks")}) {
+            const process::Result shown = run(man, {"-l", root + kManual + page + ".1"});
+            EXPECT_EQ(shown.status, 0) << page << shown.err;
+            EXPECT_NE(shown.out.find("NAME"), std::string::npos) << page;
+        }
     }
     for (const std::string& f : expected_files()) {
         if (f.rfind("bin/", 0) == 0) {
@@ -337,7 +366,10 @@ TEST(Install, DebHoldsTheSuite) {
     }
 
     const std::map<std::string, std::string> fields = {
-        {"Package", "algosuite\n"}, {"Architecture", ""}, {"Maintainer", ""}, {"Version", ""}};
+        {"Package", "algosuite\n"},
+        {"Architecture", ""},
+        {"Maintainer", "The algosuite developers <algosuite@example.org>\n"},
+        {"Version", ""}};
     for (const auto& [field, value] : fields) {
         const process::Result r = run(dpkg_deb, {"--field", package, field});
         EXPECT_EQ(r.status, 0) << field << "\n" << r.err;
