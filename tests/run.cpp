@@ -78,6 +78,7 @@ Outcome run(const std::string& program, const std::string& input, RunOptions opt
     process::Options o;
     o.seconds = options.seconds;
     o.keep_stdin = options.keep_stdin;
+    o.idle_seconds = options.idle_seconds;
     o.in = options.in;
     o.out = options.out;
     o.stop_reading_after = options.stop_reading_after;

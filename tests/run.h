@@ -20,6 +20,7 @@ using Outcome = process::Result;
 struct RunOptions {
     double seconds = 20;      // time limit of the run
     bool keep_stdin = false;  // leave standard input open after the input is written
+    double idle_seconds = 0;  // stop the run once its processor time stops growing this long
     // Memory granted to the child in bytes, 0 for no cap, so that a request beyond it fails
     // inside the program instead of taking memory from the machine. The plain build caps the
     // address space; the sanitizer build, whose shadow memory alone needs terabytes of address

@@ -104,6 +104,11 @@ inline std::string example_name(const ::testing::TestParamInfo<Example>& param) 
 inline void expect_example(const Example& e) {
     RunOptions options;
     options.seconds = kSanitized ? 60 : 20;
+    // An instance within the limits holds every number the program reads: its standard input
+    // stays open after them, so that a program reading one byte more than it needs waits there
+    // and fails by the time-out instead of passing on the end of the input.
+    options.keep_stdin = e.folder == "within";
+    options.idle_seconds = kSanitized ? 20 : 10;
     const Outcome r = run(e.program, e.input, options);
     EXPECT_EQ(r.status, e.status);
     EXPECT_EQ(r.out, e.out);

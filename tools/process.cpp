@@ -233,6 +233,9 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
                            std::chrono::duration<double>(options.seconds * kGuardFactor));
     auto next_look = Clock::now() + kLook;
+    // When the child's processor time last grew, for the idle guard.
+    double last_used = 0;
+    auto last_growth = Clock::now();
     size_t written = 0;
     char buffer[kChunk];
     // Appends what `fd` holds to the child's output; closes it at its end, or once enough of
@@ -284,8 +287,17 @@ Result run(const std::string& path, const std::string& input, const Options& opt
                 drain();
                 break;
             }
-            if (used_seconds(pid) > options.seconds) {
+            const double used = used_seconds(pid);
+            if (used > options.seconds) {
                 result.timed_out = true;
+                break;
+            }
+            if (used > last_used) {
+                last_used = used;
+                last_growth = now;
+            } else if (options.idle_seconds > 0 &&
+                       now - last_growth >= std::chrono::duration<double>(options.idle_seconds)) {
+                result.timed_out = result.stalled = true;
                 break;
             }
             next_look = now + kLook;

@@ -50,6 +50,9 @@ struct Options {
     // Stop the program once its standard output passes this many bytes, keeping those; 0 for no
     // limit.
     std::size_t output_limit = 0;
+    // Stop the program as stalled once its processor time has not grown for this many seconds
+    // (a program waiting on an open pipe that nobody writes); 0 leaves it to the guard.
+    double idle_seconds = 0;
 };
 
 // The wall-clock guard of a run is this many times its processor-time limit.
