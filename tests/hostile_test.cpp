@@ -49,12 +49,12 @@ constexpr int kShownFaults = 20;
 
 // Every task's rows in the registry's order; a task without a row file adds none, and
 // EveryTaskHasARowFile names it.
-std::vector<Row> table() {
-    std::vector<Row> rows;
+std::vector<Sweep> table() {
+    std::vector<Sweep> rows;
     for (const suite::Task* task : suite::tasks()) {
         const auto it = registered().find(task->name());
         if (it == registered().end()) continue;
-        const std::vector<Row> some = it->second();
+        const std::vector<Sweep> some = it->second();
         rows.insert(rows.end(), some.begin(), some.end());
     }
     return rows;
@@ -66,10 +66,10 @@ std::string shown(const std::string& input) {
     return "\"" + s + (input.size() > 160 ? "...\"" : "\"");
 }
 
-class Hostile : public ::testing::TestWithParam<Row> {};
+class Hostile : public ::testing::TestWithParam<Sweep> {};
 
 TEST_P(Hostile, EndsInTimeWithAnswerOrOneErrorLine) {
-    const Row& row = GetParam();
+    const Sweep& row = GetParam();
     const std::vector<std::string> built = built_programs();
     ASSERT_EQ(std::count(built.begin(), built.end(), row.program), 1)
         << "CMake builds no " << row.program;
@@ -96,7 +96,7 @@ TEST_P(Hostile, EndsInTimeWithAnswerOrOneErrorLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Hostile, ::testing::ValuesIn(table()),
-                         [](const ::testing::TestParamInfo<Row>& param) {
+                         [](const ::testing::TestParamInfo<Sweep>& param) {
                              std::string name = param.param.program;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
@@ -115,7 +115,7 @@ TEST(HostileTable, EveryTaskHasARowFile) {
 
 TEST(HostileTable, EveryBuiltProgramHasARow) {
     std::set<std::string> rows;
-    for (const Row& row : table()) rows.insert(row.program);
+    for (const Sweep& row : table()) rows.insert(row.program);
     for (const std::string& program : built_programs())
         EXPECT_EQ(rows.count(program), 1u) << program << " has no row in the hostile table";
 }

@@ -29,15 +29,15 @@ std::map<char, Strings> sets(const Strings& amounts, bool many_amounts) {
             {'m', amounts}};
 }
 
-Row row(const std::string& program, const Strings& amounts, bool many_amounts, Format format) {
+Sweep row(const std::string& program, const Strings& amounts, bool many_amounts, Format format) {
     const Strings groups = many_amounts ? Strings{"many-amounts"} : Strings{};
     return {program, "change", format, groups, layout, sets(amounts, many_amounts), kSmall};
 }
 
-std::vector<Row> rows() {
+std::vector<Sweep> rows() {
     const Strings amounts = {"0", "-1", kMin64, kMax64, kMax32, kPast32, "1000000000000000000"};
     const Strings table_amounts = {"0", "-1", kMin64, kMax64, kMax32, kPast32, "50000001"};
-    Row table = row("change-table", table_amounts, false, every(residue));
+    Sweep table = row("change-table", table_amounts, false, every(residue));
     // The table solver reads all n values, the missing ones too: 10^9 and more of them take it
     // tens of seconds and gigabytes.
     table.costly_examples = {"the-number-of-values-n-must-not-exceed-100000000",

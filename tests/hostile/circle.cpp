@@ -10,7 +10,7 @@ std::string layout(const Numbers& x) {
     return pad("aak", x.size(), 'k');
 }
 
-Row row(const std::string& program, Format format) {
+Sweep row(const std::string& program, Format format) {
     return {program,
             "circle",
             format,
@@ -20,7 +20,7 @@ Row row(const std::string& program, Format format) {
              {'k', {"0", "-1", "1", "2", "3", kMin32, kMax32, kPast32}}}};
 }
 
-std::vector<Row> rows() {
+std::vector<Sweep> rows() {
     return {row("circle-blocks", circle), row("circle-constant", always_no)};
 }
 

@@ -68,7 +68,7 @@ bool integer_token(const std::string& t, long long& value) {
 }
 
 // The numbers up to the first token that is no integer (reading stops there) and their slots.
-std::string slots_of(const Row& row, const Strings& tokens, Numbers& numbers) {
+std::string slots_of(const Sweep& row, const Strings& tokens, Numbers& numbers) {
     long long v = 0;
     for (const std::string& t : tokens) {
         if (!integer_token(t, v)) break;
@@ -79,7 +79,7 @@ std::string slots_of(const Row& row, const Strings& tokens, Numbers& numbers) {
 
 // A mutant stays within the sweep when every number it holds, read in the slot it lands in
 // after drops and duplicates, is small or one its slot allows.
-bool admissible(const Row& row, const Examples& ex, const std::string& text) {
+bool admissible(const Sweep& row, const Examples& ex, const std::string& text) {
     const Strings tokens = tokens_of(text);
     Numbers numbers;
     const std::string slots = slots_of(row, tokens, numbers);
@@ -117,7 +117,7 @@ std::string report_line(const std::string& err) {
 }
 
 // What is wrong with one run, or "" when it ended as the suite's programs must.
-std::string fault(const Row& row, const Outcome& r) {
+std::string fault(const Sweep& row, const Outcome& r) {
     if (r.timed_out) return "no end within the time limit";
     if (r.signal != 0) {
         return "killed by signal " + std::to_string(r.signal) + ": " + report_line(r.err);
@@ -141,7 +141,7 @@ std::string fault(const Row& row, const Outcome& r) {
 
 }  // namespace
 
-void PrintTo(const Row& row, std::ostream* out) {
+void PrintTo(const Sweep& row, std::ostream* out) {
     *out << row.program;
 }
 
@@ -168,7 +168,7 @@ std::string queries_layout(const Numbers& x, char first, char second) {
     return s;
 }
 
-Strings written_inputs(const Row& row) {
+Strings written_inputs(const Sweep& row) {
     const fs::path examples = fs::path(SUITE_SOURCE_DIR) / "examples";
     std::vector<fs::path> dirs;
     if (row.junk) dirs.push_back(examples / "hostile");
@@ -184,7 +184,7 @@ Strings written_inputs(const Row& row) {
     return inputs;
 }
 
-Examples load_examples(const Row& row) {
+Examples load_examples(const Sweep& row) {
     Examples ex;
     for (const auto& [slot, set] : row.sets) ex.allowed[slot].insert(set.begin(), set.end());
     const std::vector<fs::path> inputs = example_inputs(row.task);
@@ -208,7 +208,7 @@ Examples load_examples(const Row& row) {
     return ex;
 }
 
-Strings mutants(const Row& row, const Examples& ex) {
+Strings mutants(const Sweep& row, const Examples& ex) {
     std::set<std::string> out;
     auto add = [&](const std::string& text) {
         if (admissible(row, ex, text)) out.insert(text);
@@ -273,7 +273,7 @@ Strings mutants(const Row& row, const Examples& ex) {
     return chosen;
 }
 
-Strings faults(const Row& row, const Strings& inputs) {
+Strings faults(const Sweep& row, const Strings& inputs) {
     RunOptions options;
     options.seconds = kSanitized ? 60 : 20;
     Strings found(inputs.size());

@@ -37,7 +37,8 @@ using Numbers = std::vector<long long>;
 using Layout = std::string (*)(const Numbers&);
 using Strings = std::vector<std::string>;
 
-struct Row {
+// The sweep of one program: what it is sent and how its runs are judged.
+struct Sweep {
     std::string program;
     std::string task;              // the examples of the task seed the mutants
     Format format;                 // the output of a run with status 0
@@ -53,7 +54,7 @@ struct Row {
     Strings costly_examples = {};
 };
 
-void PrintTo(const Row& row, std::ostream* out);
+void PrintTo(const Sweep& row, std::ostream* out);
 
 Strings operator+(Strings a, const Strings& b);
 
@@ -66,19 +67,19 @@ size_t fill(std::string& slots, size_t at, long long count, char letter, size_t 
 std::string queries_layout(const Numbers& x, char first, char second);
 
 // The hand-written inputs of the row, in file name order: shared junk, task, groups.
-Strings written_inputs(const Row& row);
+Strings written_inputs(const Sweep& row);
 
 // The shipped examples of the row's task, read once.
 struct Examples {
     std::vector<Strings> tokens;                    // of every shipped example
     std::map<char, std::set<std::string>> allowed;  // per slot: its set, the examples' numbers
 };
-Examples load_examples(const Row& row);
+Examples load_examples(const Sweep& row);
 
 // Deterministic mutants of the examples that stay within the row's slots.
-Strings mutants(const Row& row, const Examples& ex);
+Strings mutants(const Sweep& row, const Examples& ex);
 
 // What is wrong with the run of every input, "" where it ended as the suite's programs must.
-Strings faults(const Row& row, const Strings& inputs);
+Strings faults(const Sweep& row, const Strings& inputs);
 
 }  // namespace hostile

@@ -19,7 +19,7 @@ std::string layout(const Numbers& x) {
     return s;
 }
 
-Row row(const std::string& program) {
+Sweep row(const std::string& program) {
     return {program,
             "levels",
             every(yes_no),
@@ -31,7 +31,7 @@ Row row(const std::string& program) {
              {'v', {"0", "-1", kMax32, kPast32, "1099511627776", "-1099511627776"}}}};
 }
 
-std::vector<Row> rows() {
+std::vector<Sweep> rows() {
     return {row("levels-tally")};
 }
 

@@ -12,7 +12,7 @@ std::string layout(const Numbers& x) {
     return pad(s, x.size(), 'c');
 }
 
-Row row(const std::string& program) {
+Sweep row(const std::string& program) {
     return {program,
             "pairing",
             pairing,
@@ -23,7 +23,7 @@ Row row(const std::string& program) {
              {'c', {"0", "-1", "1", "2", kMax64, kMin64}}}};
 }
 
-std::vector<Row> rows() {
+std::vector<Sweep> rows() {
     return {row("pairing-nearest"), row("pairing-smallest")};
 }
 

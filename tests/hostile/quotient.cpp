@@ -13,9 +13,9 @@ std::string layout(const Numbers& x) {
     return pad("xy", x.size(), 'y');
 }
 
-std::vector<Row> rows() {
+std::vector<Sweep> rows() {
     const Strings any = {"0", "-1", kMax32, kPast32, kMax64, kMin64, kPast64};
-    Row row{"quotient-timed", "quotient", single(integer), {}, layout, {{'x', any}, {'y', any}}};
+    Sweep row{"quotient-timed", "quotient", single(integer), {}, layout, {{'x', any}, {'y', any}}};
     row.small = LLONG_MAX;
     row.random_mutants = kRandomMutants;
     row.most_mutants = kMostMutants;

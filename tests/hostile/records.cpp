@@ -10,7 +10,7 @@ std::string layout(const Numbers& x) {
     return queries_layout(x, 'x', 'y');
 }
 
-Row row(const std::string& program) {
+Sweep row(const std::string& program) {
     return {program,
             "records",
             every(count),
@@ -23,7 +23,7 @@ Row row(const std::string& program) {
              {'y', {"0", "-1", kMax32, kMin32, kMax64}}}};
 }
 
-std::vector<Row> rows() {
+std::vector<Sweep> rows() {
     return {row("records-stack")};
 }
 

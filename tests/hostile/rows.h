@@ -11,7 +11,7 @@
 
 namespace hostile {
 
-using RowsOf = std::vector<Row> (*)();
+using RowsOf = std::vector<Sweep> (*)();
 
 // Every task's rows by the task's name, as the files registered them.
 std::map<std::string, RowsOf>& registered();

@@ -10,7 +10,7 @@ std::string layout(const Numbers& x) {
     return pad("n", x.size(), 'v');
 }
 
-Row row(const std::string& program) {
+Sweep row(const std::string& program) {
     return {program,
             "split",
             single(split_answer),
@@ -20,7 +20,7 @@ Row row(const std::string& program) {
              {'v', {"0", "-1", kMax32, kPast32, kMin32, kMin64}}}};
 }
 
-std::vector<Row> rows() {
+std::vector<Sweep> rows() {
     return {row("split-threshold"), row("split-halves")};
 }
 

@@ -35,13 +35,13 @@ std::map<char, Strings> sets(bool wide, const std::string& big) {
     return {{'n', {"0", "-1", kMin32, kMin64, big}}, {'t', gaps}, {'v', values + Strings{kMin64}}};
 }
 
-Row row(const std::string& program, bool wide, const std::string& big = kBigCount) {
+Sweep row(const std::string& program, bool wide, const std::string& big = kBigCount) {
     Strings groups = {"count-" + big};
     if (wide) groups.push_back("wide");
     return {program, "stride", single(count), groups, layout, sets(wide, big)};
 }
 
-std::vector<Row> rows() {
+std::vector<Sweep> rows() {
     return {row("stride-blocks", kWide, kBlocksBigCount), row("stride-unionfind", kNarrow),
             row("stride-unionfind-scan", kNarrow),        row("stride-setwalk", kWide),
             row("stride-setwalk-pruned", kWide),          row("stride-unitgap", kWide)};

@@ -14,7 +14,7 @@ std::string layout(const Numbers& x) {
     return queries_layout(x, 'l', 'k');
 }
 
-Row row(const std::string& program, bool large_k, Format format) {
+Sweep row(const std::string& program, bool large_k, Format format) {
     Strings k = {"0", "-1", "1", "2", kMin32, kMin64};
     if (large_k) k = k + Strings{kMax32, kPast32, "1000000"};
     return {program,
@@ -34,8 +34,8 @@ Row row(const std::string& program, bool large_k, Format format) {
 // rejected or past the end; a mutant that moves the start in runs 2^31 - 1 sweeps.
 const Strings kLargeKExamples = {"negative-start-formula", "start-beyond-end"};
 
-std::vector<Row> rows() {
-    Row simulate = row("sweeps-simulate", false, every(count));
+std::vector<Sweep> rows() {
+    Sweep simulate = row("sweeps-simulate", false, every(count));
     simulate.costly_examples = kLargeKExamples;
     return {simulate, row("sweeps-formula", true, every(integer))};
 }
