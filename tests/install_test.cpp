@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "process.h"
+#include "suite/task.h"
 
 namespace {
 
@@ -256,16 +257,16 @@ TEST(Command, WriteErrorIsReported) {
     EXPECT_EQ(r.err, "algosuite: cannot write the output: No space left on device\n");
 }
 
-TEST(Install, ExpectsTwentyProgramsAndNineCards) {
+TEST(Install, ExpectsEveryProgramAndEveryCard) {
     const std::set<std::string> expected = expected_files();
     size_t in_bin = 0, cards = 0;
     for (const std::string& f : expected) {
         in_bin += f.rfind("bin/", 0) == 0;
         cards += card(f);
     }
-    EXPECT_EQ(programs().size(), 20u);
+    EXPECT_EQ(programs().size(), suite::programs().size());
     EXPECT_EQ(in_bin, programs().size() + 1);
-    EXPECT_EQ(cards, 9u);
+    EXPECT_EQ(cards, suite::tasks().size());
     for (const std::string& f : expected) {
         if (!card(f)) continue;
         const std::string task = f.substr(kDocs.size(), f.size() - kDocs.size() - 3);
