@@ -84,7 +84,8 @@ std::vector<std::string> check(const CompareOptions& o, compare::Progress& progr
     std::vector<std::string> failures;
     for (const suite::Program& p : programs) {
         if (access(runner.path(p.name).c_str(), X_OK) != 0) {
-            failures.push_back(p.name + ": not found in " + o.run.bin);
+            failures.push_back(p.name + ": not found in " + o.run.bin +
+                               " (--bin DIR names the folder of the suite's programs)");
         }
     }
     if (!failures.empty()) return failures;
