@@ -28,6 +28,7 @@ std::optional<std::string> reference_answer(const suite::Task& task, const suite
                          " (--bin DIR names the folder of the "
                          "suite's programs)");
     }
+    if (r.interrupted) return unchecked("the reference " + program + " was stopped");
     if (r.timed_out) {
         return unchecked("the reference " + program + " did not finish within " +
                          std::to_string(static_cast<long long>(reference.seconds)) + " s");

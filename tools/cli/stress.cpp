@@ -361,6 +361,7 @@ bool run_all(Stress& s, compare::Progress& progress, const std::string& label) {
             if (!any) return;
             suite::Judgement why;
             const auto answer = cli::reference_answer(s.task, *s.cases[i], s.reference, why);
+            if (!answer && process::stop_requested()) return;  // the reference was stopped too
             if (!answer) {
                 int none = -1;
                 if (unchecked.compare_exchange_strong(none, i)) unchecked_why = why.message;
