@@ -198,11 +198,12 @@ class RunSet {
         return p;
     }
 
-    // The first position of the last run starting before p, or kNone.
+    // The first position of the last run starting before p, or kNone. The top level is one word,
+    // so a climb that finds nothing ends there with p = 0.
     long long prev(long long p) const {
         std::size_t l = 0;
         for (;; ++l) {
-            if (l == levels_.size() || p == 0) return kNone;
+            if (p == 0) return kNone;
             --p;
             const long long w = p >> kWordShift;
             const std::uint64_t bits =

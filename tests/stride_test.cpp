@@ -392,7 +392,7 @@ TEST(Stride, LongRisingRowUnitGap) {
 // 11 bits at a time. Each row reaches an edge of those: marked positions at word and level
 // boundaries (63, 64, 4095, 4096, 64^3 - 1, 64^3) released first, sizes 1, 64^k and 64^k + 1, runs
 // that span words and levels, an empty set searched, a set that fills at once, gaps past the last
-// word (read and ignored), and keys on either side of the digit edges of the sort.
+// word (read and ignored), and keys apart in one bit on either side of the sort's digit edges.
 enum class Shape {
     Scattered,  // a few large distinct values at random places over small values
     Falling,    // a[i] = n - i: releases from position 0 up, each joining the run from 0
@@ -429,12 +429,14 @@ const UnitGapEdge kUnitGapEdges[] = {
     {"RisingPastSecondLevel", 262145, 0, Shape::Rising, {}},
 };
 
-// Keys on either side of the edges of the sort's digits (2^11, 2^22, 2^33, 2^44), and keys apart
-// only in the top digit.
-const Instance kDigitEdges[] = {
-    {1, {2048, 2047, 4194304, 4194303, 8589934592, 8589934591, 17592186044416, 17592186044415}},
-    {2, {36028797018963968, 5, 72057594037927936, 36028797018963968, 1, 1152921504606846976}},
-};
+// Rows X 1 X with X = 2^k + 1, whose keys -X and -1 differ in bit k alone, for k on either side
+// of the edges of the sort's 11-bit digits and of 32 bits: a sort that left bit k out would put
+// the second X after the 1, apart from the first.
+const int kKeyBits[] = {10, 11, 21, 22, 31, 32, 43, 44, 54, 55, 61};
+// Rows X Y X whose keys share every digit but one, with the first key's digit 2047 and the next
+// digit 0 in every key, or with that digit 0 and the one below it 2047 in every key: a pass that
+// were skipped for a neighbouring bucket holding every key would split the two X.
+const Instance kDigitSkips[] = {{1, {4192257, 4194299, 4192257}}, {1, {4192257, 4182017, 4192257}}};
 
 Instance unit_gap_row(const UnitGapEdge& e) {
     Instance in;
@@ -457,7 +459,11 @@ Instance unit_gap_row(const UnitGapEdge& e) {
 TEST(Stride, UnitGapRunSetEdges) {
     std::vector<std::pair<std::string, Instance>> rows;
     for (const UnitGapEdge& e : kUnitGapEdges) rows.emplace_back(e.name, unit_gap_row(e));
-    for (const Instance& in : kDigitEdges) rows.emplace_back("digit edges", in);
+    for (const int k : kKeyBits) {
+        const long long x = (1LL << k) + 1;
+        rows.emplace_back("X 1 X, k = " + std::to_string(k), Instance{k, {x, 1, x}});
+    }
+    for (const Instance& in : kDigitSkips) rows.emplace_back("X Y X", in);
     for (const auto& [name, in] : rows) {
         std::string expected;
         if (in.a.size() <= kBruteForceSize) {
