@@ -1,30 +1,30 @@
 // Best stride-selection score with the gap 1, over every distinct value and then threshold 0;
 // the gap of the input is read and ignored.
 // Released positions form maximal runs, each taking every second position from its first, with
-// run totals from parity prefix sums. O(n log n) time, O(n) memory.
+// run totals from parity prefix sums; the runs are kept by their first positions in a leveled
+// bitset. O(n log n) time, O(n) memory.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <new>
-#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 constexpr char kName[] = "stride-unitgap";
 
-// Bytes the containers hold at the least for each element: the row, the two parity prefix sums and
-// the lists of the value map.
-constexpr long double kBytesPerElement = 32;
+// Bytes the containers hold at the least for each element: the row, the two parity prefix sums,
+// the lists of the value map, the run set's last positions and its lowest level of bits.
+constexpr long double kBytesPerElement = 40.125;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the
 // operating system's reason.
@@ -59,11 +59,10 @@ void room(long long count) {
     }
 }
 
-// Node storage for the ordered containers and their lists: a bump allocator over blocks that
-// double in size and are returned all at once. No node is freed one by one, and nodes made one
-// after another lie side by side in memory, so a container filled in key order is walked in
-// memory order. Large blocks ask for huge pages: a descent of a large tree lands on a new page at
-// almost every level, and with huge pages those stay in the address-translation cache.
+// Node storage for the value map and its lists: a bump allocator over blocks that double in size
+// and are returned all at once. No node is freed one by one, and nodes made one after another lie
+// side by side in memory, so a map filled in key order is walked in memory order. Large blocks ask
+// for huge pages, which keep the walk over them in the address-translation cache.
 class Arena {
   public:
     Arena() = default;
@@ -80,11 +79,6 @@ class Arena {
     }
 
     void* take(std::size_t bytes, std::size_t align) {
-        if (bytes == free_size_ && free_ != nullptr) {
-            void* chunk = free_;
-            free_ = free_->next;
-            return chunk;
-        }
         std::size_t at = (used_ + align - 1) / align * align;
         if (blocks_.empty() || at > size_ || bytes > size_ - at) {
             grow(bytes);
@@ -94,18 +88,7 @@ class Arena {
         return base_ + at;
     }
 
-    // Chunks of the first size given back are kept for reuse: a set that erases as often as it
-    // inserts holds no more than its largest size.
-    void give(void* chunk, std::size_t bytes) {
-        if (free_size_ == 0 && bytes >= sizeof(Free)) free_size_ = bytes;
-        if (bytes != free_size_) return;
-        free_ = ::new (chunk) Free{free_};
-    }
-
   private:
-    struct Free {
-        Free* next;
-    };
     static constexpr std::size_t kFirstBlock = std::size_t{1} << 16;
     static constexpr std::size_t kHugePage = std::size_t{1} << 21;
     struct Block {
@@ -128,8 +111,6 @@ class Arena {
     std::vector<Block> blocks_;
     char* base_ = nullptr;
     std::size_t size_ = 0, used_ = 0;
-    Free* free_ = nullptr;
-    std::size_t free_size_ = 0;
 };
 
 template <class T>
@@ -143,7 +124,7 @@ struct ArenaAllocator {
         if (count > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
         return static_cast<T*>(arena->take(count * sizeof(T), alignof(T)));
     }
-    void deallocate(T* chunk, std::size_t count) { arena->give(chunk, count * sizeof(T)); }
+    void deallocate(T*, std::size_t) {}  // the arena returns its blocks all at once
     friend bool operator==(const ArenaAllocator& x, const ArenaAllocator& y) {
         return x.arena == y.arena;
     }
@@ -153,14 +134,159 @@ struct ArenaAllocator {
 using List = std::vector<long long, ArenaAllocator<long long>>;
 using ValueMap = std::map<long long, List, std::less<long long>,
                           ArenaAllocator<std::pair<const long long, List>>>;
-using Run = std::pair<long long, long long>;
-using RunSet = std::set<Run, std::less<Run>, ArenaAllocator<Run>>;
+// Bits in a word of the run set's levels, and the shift that divides by it.
+constexpr long long kWordBits = 64;
+constexpr int kWordShift = 6;
 
-// The value map filled in key order: the (key, position) pairs are sorted first and every key
-// goes in at the end, so no insertion descends the tree and the nodes lie in key order.
-void fill(ValueMap& positions, std::vector<std::pair<long long, long long>>& order) {
+// The position of the lowest set bit of a non-zero word: the bit alone, times a de Bruijn
+// sequence, has a distinct top six bits for each position, which index a table made from it.
+constexpr std::uint64_t kDeBruijn = 0x022fdd63cc95386d;
+struct BitTable {
+    signed char at[kWordBits] = {};
+    constexpr BitTable() {
+        for (int i = 0; i < kWordBits; ++i)
+            at[(kDeBruijn << i) >> (kWordBits - kWordShift)] = static_cast<signed char>(i);
+    }
+};
+constexpr BitTable kBitTable;
+int lowest(std::uint64_t word) {
+    return kBitTable.at[((word & (~word + 1)) * kDeBruijn) >> (kWordBits - kWordShift)];
+}
+// The position of the highest set bit: with every bit below it set as well, half the word plus
+// one is that bit alone.
+int highest(std::uint64_t word) {
+    for (int shift = 1; shift < kWordBits; shift *= 2) word |= word >> shift;
+    return lowest((word >> 1) + 1);
+}
+
+// The ordered set of runs (first, last): the first positions as bits in levels of 64-bit words,
+// where bit i of level l + 1 says that word i of level l is not empty, and beside them `last`, the
+// last position of the run at each first position. Runs never overlap, so the first positions
+// order the pairs alone. A search reads one word per level up and one per level down: O(log64 n)
+// word reads.
+class RunSet {
+  public:
+    static constexpr long long kNone = -1;
+
+    explicit RunSet(long long n) : last(n) {
+        long long words = n;
+        do {
+            words = (words + kWordBits - 1) >> kWordShift;
+            levels_.emplace_back(words);
+        } while (words > 1);
+    }
+
+    // The first position of the first run starting at p or after it, or kNone.
+    long long next(long long p) const {
+        std::size_t l = 0;
+        for (;; ++l) {
+            if (l == levels_.size()) return kNone;
+            const std::vector<std::uint64_t>& level = levels_[l];
+            const long long w = p >> kWordShift;
+            if (w >= static_cast<long long>(level.size())) return kNone;
+            const std::uint64_t bits = level[w] & (~std::uint64_t{0} << (p & (kWordBits - 1)));
+            if (bits != 0) {
+                p = (w << kWordShift) + lowest(bits);
+                break;
+            }
+            p = w + 1;
+        }
+        while (l > 0) {
+            --l;
+            p = (p << kWordShift) + lowest(levels_[l][p]);
+        }
+        return p;
+    }
+
+    // The first position of the last run starting before p, or kNone. The top level is one word,
+    // so a climb that finds nothing ends there with p = 0.
+    long long prev(long long p) const {
+        std::size_t l = 0;
+        for (;; ++l) {
+            if (p == 0) return kNone;
+            --p;
+            const long long w = p >> kWordShift;
+            const std::uint64_t bits =
+                levels_[l][w] & (~std::uint64_t{0} >> (kWordBits - 1 - (p & (kWordBits - 1))));
+            if (bits != 0) {
+                p = (w << kWordShift) + highest(bits);
+                break;
+            }
+            p = w;
+        }
+        while (l > 0) {
+            --l;
+            p = (p << kWordShift) + highest(levels_[l][p]);
+        }
+        return p;
+    }
+
+    void insert(long long first, long long run_last) {
+        last[first] = run_last;
+        for (std::vector<std::uint64_t>& level : levels_) {
+            std::uint64_t& word = level[first >> kWordShift];
+            const bool was_empty = word == 0;
+            word |= std::uint64_t{1} << (first & (kWordBits - 1));
+            if (!was_empty) return;
+            first >>= kWordShift;
+        }
+    }
+
+    void erase(long long first) {
+        for (std::vector<std::uint64_t>& level : levels_) {
+            std::uint64_t& word = level[first >> kWordShift];
+            word &= ~(std::uint64_t{1} << (first & (kWordBits - 1)));
+            if (word != 0) return;
+            first >>= kWordShift;
+        }
+    }
+
+    std::vector<long long> last;  // last[first]: meaningful only where a run starts
+
+  private:
+    std::vector<std::vector<std::uint64_t>> levels_;  // levels_[0] holds a bit per position
+};
+
+using Entry = std::pair<long long, long long>;  // (key, position)
+
+// Bits of a key taken in each pass of the radix sort, and the passes that cover 64 bits.
+constexpr int kDigitBits = 11;
+constexpr int kDigits = (kWordBits + kDigitBits - 1) / kDigitBits;
+constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+
+// Sorts the entries, given in ascending position order, by key and then position: a radix sort
+// from the lowest digit of the key up, each pass stable, so equal keys keep their positions in
+// order. Flipping the sign bit orders the keys as unsigned numbers. A pass whose digit every key
+// shares would move nothing and is skipped.
+void sort_by_key(std::vector<Entry>& order) {
+    const std::size_t n = order.size();
+    const auto digit = [](long long key, int d) {
+        const std::uint64_t bits = static_cast<std::uint64_t>(key) ^ (std::uint64_t{1} << 63);
+        return (bits >> (d * kDigitBits)) & (kBuckets - 1);
+    };
+    std::vector<std::size_t> count(kDigits * kBuckets);
+    for (const Entry& e : order) {
+        for (int d = 0; d < kDigits; ++d) ++count[d * kBuckets + digit(e.first, d)];
+    }
+    std::vector<Entry> moved(n);
+    for (int d = 0; d < kDigits; ++d) {
+        std::size_t* const start = &count[d * kBuckets];
+        if (start[digit(order[0].first, d)] == n) continue;
+        for (std::size_t b = 0, at = 0; b < kBuckets; ++b) {
+            const std::size_t size = start[b];
+            start[b] = at;
+            at += size;
+        }
+        for (const Entry& e : order) moved[start[digit(e.first, d)]++] = e;
+        order.swap(moved);
+    }
+}
+
+// The value map filled in key order: the entries are sorted first and every key goes in at the
+// end, so no insertion descends the tree and the nodes lie in key order.
+void fill(ValueMap& positions, std::vector<Entry>& order) {
     const long long n = static_cast<long long>(order.size());
-    std::sort(order.begin(), order.end());
+    sort_by_key(order);
     for (long long i = 0, k = 0; i < n; i = k) {
         while (k < n && order[k].first == order[i].first) ++k;
         List list(positions.get_allocator());
@@ -193,15 +319,14 @@ void solve() {
     Arena store;
     ValueMap positions{ArenaAllocator<long long>(store)};  // key -v: largest value first
     {
-        std::vector<std::pair<long long, long long>> order(n);  // (key, position)
+        std::vector<Entry> order(n);
         for (long long j = 0; j < n; ++j) order[j] = {-a[j], j};
         fill(positions, order);
     }
 
     // Maximal runs (first, last) of released positions; two runs never touch. A gap-1 scan
     // enters every run at its first position and takes every second position of it.
-    Arena pool;  // the run set erases as often as it inserts
-    RunSet runs{ArenaAllocator<Run>(pool)};
+    RunSet runs(n);
     long long sum = 0, cnt = 0;  // totals of the elements the gap-1 scan takes
     const auto account = [&](long long l, long long r, long long sign) {
         const std::vector<long long>& p = prefix[l % 2];
@@ -209,22 +334,19 @@ void solve() {
         cnt += sign * ((r - l + 2) / 2);
     };
     const auto release = [&](long long p) {
-        auto right = runs.lower_bound({p, 0});
-        const auto left = right == runs.begin() ? runs.end() : std::prev(right);
+        // p is not released, so no run starts at p and a run before p ends before it.
+        const long long right = runs.next(p), left = runs.prev(p);
         long long first = p, last = p;
-        // Returns the run after the erased one.
-        const auto merge = [&](RunSet::iterator it) {
-            account(it->first, it->second, -1);
-            first = std::min(first, it->first);
-            last = std::max(last, it->second);
-            return runs.erase(it);
+        const auto merge = [&](long long at) {
+            account(at, runs.last[at], -1);
+            first = std::min(first, at);
+            last = std::max(last, runs.last[at]);
+            runs.erase(at);
         };
-        // Erasing the right neighbour leaves the iterator of the left one valid.
-        if (right != runs.end() && right->first == p + 1) right = merge(right);
-        if (left != runs.end() && left->second + 1 == p) merge(left);
+        if (right == p + 1) merge(right);
+        if (left != RunSet::kNone && runs.last[left] + 1 == p) merge(left);
         account(first, last, 1);
-        // The new run goes just before the first run to its right: no second descent.
-        runs.emplace_hint(right, first, last);
+        runs.insert(first, last);
     };
 
     long long best = 0;

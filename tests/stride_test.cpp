@@ -388,6 +388,100 @@ TEST(Stride, LongRisingRowUnitGap) {
     EXPECT_EQ(r.err, "");
 }
 
+// The unit-gap program keeps its runs as bits in levels of 64-bit words and sorts its values by
+// 11 bits at a time. Each row reaches an edge of those: marked positions at word and level
+// boundaries (63, 64, 4095, 4096, 64^3 - 1, 64^3) released first, sizes 1, 64^k and 64^k + 1, runs
+// that span words and levels, an empty set searched, a set that fills at once, gaps past the last
+// word (read and ignored), and keys apart in one bit on either side of the sort's digit edges.
+enum class Shape {
+    Scattered,  // a few large distinct values at random places over small values
+    Falling,    // a[i] = n - i: releases from position 0 up, each joining the run from 0
+    Rising,     // a[i] = i + 1: releases from the end down, each joining the run to the end
+};
+
+struct UnitGapEdge {
+    std::string name;
+    long long n, t;
+    Shape shape;
+    std::vector<long long> marks;  // positions given the largest values, released in this order
+    long long scattered = 0;       // large distinct values at random positions (Scattered)
+    long long low = 1;             // the other values lie in 1 .. low (Scattered)
+};
+
+// The brute force scans the row once for every value: longer rows are checked against the
+// reference with the gap 1.
+constexpr size_t kBruteForceSize = 5000;
+
+const UnitGapEdge kUnitGapEdges[] = {
+    {"OnePosition", 1, 5, Shape::Scattered, {}, 0, 9},
+    {"OneFullWord", 64, 64, Shape::Scattered, {}, 0, 1},
+    {"OneWordAndOne", 65, 70, Shape::Scattered, {64, 63, 0}, 0, 3},
+    {"WordEdges", 200, 1, Shape::Scattered, {63, 128, 64, 127, 62, 65}, 20, 4},
+    {"LevelSize", 4096, 4100, Shape::Scattered, {4095, 63, 4032, 64, 0}, 100, 3},
+    {"LevelSizeAndOne", 4097, 1, Shape::Scattered, {4096, 4095, 4097 - 64}, 100, 3},
+    {"FullSetAtOnce", 4097, 9000000000000000000, Shape::Scattered, {}, 0, 1},
+    {"FallingPastLevelEdge", 4097, 0, Shape::Falling, {}},
+    {"RisingPastLevelEdge", 4097, 4097, Shape::Rising, {}},
+    {"SecondLevelSize", 262144, 1, Shape::Scattered, {262143, 4095, 4096, 258048, 0}, 150, 3},
+    {"SecondLevelSizeAndOne", 262145, 262200, Shape::Scattered, {262144, 262143, 0, 4096}, 150, 2},
+    {"FullSecondLevelAndOne", 262145, 3, Shape::Scattered, {}, 0, 1},
+    {"FallingPastSecondLevel", 262145, 1, Shape::Falling, {}},
+    {"RisingPastSecondLevel", 262145, 0, Shape::Rising, {}},
+};
+
+// Rows X 1 X with X = 2^k + 1, whose keys -X and -1 differ in bit k alone, for k on either side
+// of the edges of the sort's 11-bit digits and of 32 bits: a sort that left bit k out would put
+// the second X after the 1, apart from the first.
+const int kKeyBits[] = {10, 11, 21, 22, 31, 32, 43, 44, 54, 55, 61};
+// Rows X Y X whose keys share every digit but one, with the first key's digit 2047 and the next
+// digit 0 in every key, or with that digit 0 and the one below it 2047 in every key: a pass that
+// were skipped for a neighbouring bucket holding every key would split the two X.
+const Instance kDigitSkips[] = {{1, {4192257, 4194299, 4192257}}, {1, {4192257, 4182017, 4192257}}};
+
+Instance unit_gap_row(const UnitGapEdge& e) {
+    Instance in;
+    in.t = e.t;
+    std::mt19937_64 rng(static_cast<unsigned long long>(e.n));
+    const auto below = [&](long long k) { return static_cast<long long>(rng() % k); };
+    constexpr long long kLarge = 1000000;
+    for (long long i = 0; i < e.n; ++i) {
+        in.a.push_back(e.shape == Shape::Falling  ? e.n - i
+                       : e.shape == Shape::Rising ? i + 1
+                                                  : 1 + below(e.low));
+    }
+    for (long long k = 0; k < e.scattered; ++k) in.a[below(e.n)] = kLarge + below(kLarge);
+    const long long top = 2 * kLarge + static_cast<long long>(e.marks.size());
+    for (size_t k = 0; k < e.marks.size(); ++k) in.a[e.marks[k]] = top - static_cast<long long>(k);
+    return in;
+}
+
+// Each row against the brute force, or the reference where the brute force would take long.
+TEST(Stride, UnitGapRunSetEdges) {
+    std::vector<std::pair<std::string, Instance>> rows;
+    for (const UnitGapEdge& e : kUnitGapEdges) rows.emplace_back(e.name, unit_gap_row(e));
+    for (const int k : kKeyBits) {
+        const long long x = (1LL << k) + 1;
+        rows.emplace_back("X 1 X, k = " + std::to_string(k), Instance{k, {x, 1, x}});
+    }
+    for (const Instance& in : kDigitSkips) rows.emplace_back("X Y X", in);
+    for (const auto& [name, in] : rows) {
+        std::string expected;
+        if (in.a.size() <= kBruteForceSize) {
+            expected = std::to_string(oracle::stride::best(in, 1)) + "\n";
+        } else {
+            Instance unit = in;
+            unit.t = 1;
+            const Outcome reference = run("stride-blocks", oracle::stride::format(unit), {120});
+            ASSERT_EQ(reference.status, 0) << name;
+            expected = reference.out;
+        }
+        const Outcome r = run("stride-unitgap", oracle::stride::format(in), {120});
+        EXPECT_EQ(r.status, 0) << name;
+        EXPECT_EQ(r.out, expected) << name;
+        EXPECT_EQ(r.err, "") << name;
+    }
+}
+
 // Rows of a few thousand mostly distinct values with the gap 0 or 1: every threshold removes about
 // one element, and the block it falls in is recomputed while the scans cross ten blocks. A block's
 // recompute may touch only its own positions, or a later scan steps more often than it has blocks.
