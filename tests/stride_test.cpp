@@ -271,6 +271,83 @@ TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
     }
 }
 
+// Rows at the edges of the set walks' ordered set, a bit per position in levels of 64-bit words:
+// rows of one word, of 64^k elements and 64^k + 1, positions 63, 64, 4095 and 4096 alone above the
+// rest, gaps that step just inside or past the word of a taken element or past the last word,
+// walks over an empty set and over a full one. Each against the brute force.
+TEST(Stride, SetWalkEdges) {
+    enum class Shape {
+        Equal,   // every value 4: the walks at 4 see an empty set, threshold 0 a full one
+        Three,   // values 1 to 3 in a pattern that shifts from word to word
+        Spikes,  // 1, and 2, 3, 4, ... at the listed positions
+    };
+    struct Edge {
+        const char* name;
+        long long n, t;
+        Shape shape;
+        std::vector<long long> spikes;
+    };
+    const std::vector<long long> words = {63, 64, 4095, 4096},
+                                 levels = {63, 64, 4095, 4096, 262143, 262144};
+    const Edge edges[] = {
+        {"one element", 1, 0, Shape::Equal, {}},
+        {"one element, gap past the row", 1, 3, Shape::Three, {}},
+        {"63 elements", 63, 0, Shape::Three, {}},
+        {"one full word", 64, 0, Shape::Equal, {}},
+        {"one word, gap 1", 64, 1, Shape::Three, {}},
+        {"a word and one", 65, 0, Shape::Three, {}},
+        {"a word and one, gap 63", 65, 63, Shape::Three, {}},
+        {"gap 62: the next target lies in the word", 200, 62, Shape::Three, {}},
+        {"gap 64: the next target lies in the next word", 200, 64, Shape::Three, {}},
+        {"64^2 - 1 elements", 4095, 0, Shape::Three, {}},
+        {"64^2 elements, gap 1", 4096, 1, Shape::Three, {}},
+        {"64^2 equal values", 4096, 0, Shape::Equal, {}},
+        {"64^2 + 1 elements", 4097, 0, Shape::Three, {}},
+        {"64^2 + 1 elements, gap 62", 4097, 62, Shape::Three, {}},
+        {"64^3 elements", 262144, 0, Shape::Three, {}},
+        {"64^3 + 1 elements, gap 1", 262145, 1, Shape::Three, {}},
+        {"64^3 + 1 equal values, gap 2", 262145, 2, Shape::Equal, {}},
+        {"word edges, gap 0", 4097, 0, Shape::Spikes, words},
+        {"word edges, gap 1", 4097, 1, Shape::Spikes, words},
+        {"word edges, from 63 to 4095", 4097, 4031, Shape::Spikes, words},
+        {"word edges, from 63 to 4096", 4097, 4032, Shape::Spikes, words},
+        {"word edges, from 63 past the row", 4097, 4033, Shape::Spikes, words},
+        {"word edges, gap n - 1", 4097, 4096, Shape::Spikes, words},
+        {"word edges, gap far past the row", 4097, 9000000000000000000, Shape::Spikes, words},
+        {"level edges, gap 0", 262145, 0, Shape::Spikes, levels},
+        {"level edges, gap 1", 262145, 1, Shape::Spikes, levels},
+        {"level edges, from 4096 to 262144", 262145, 258047, Shape::Spikes, levels},
+        {"level edges, gap n - 1", 262145, 262144, Shape::Spikes, levels},
+        {"first and last of 64^3 + 1", 262145, 0, Shape::Spikes, {0, 262144}},
+        {"first and last of 64^2", 4096, 0, Shape::Spikes, {0, 4095}},
+        {"first to last of 64^2", 4096, 4094, Shape::Spikes, {0, 4095}},
+        {"first past last of 64^2", 4096, 4095, Shape::Spikes, {0, 4095}},
+        {"past the last word, from 0 to 127", 130, 126, Shape::Spikes, {0, 127, 128, 129}},
+        {"past the last word, from 0 to 128", 130, 127, Shape::Spikes, {0, 127, 128, 129}},
+        {"past the last word, from 0 to 129", 130, 128, Shape::Spikes, {0, 127, 128, 129}},
+        {"past the last word, from 0 past the row", 130, 129, Shape::Spikes, {0, 127, 128, 129}},
+    };
+    for (const Edge& edge : edges) {
+        Instance in;
+        in.t = edge.t;
+        for (long long i = 0; i < edge.n; ++i) {
+            in.a.push_back(edge.shape == Shape::Equal   ? 4
+                           : edge.shape == Shape::Three ? 1 + (i + i / 64 + i / 4096) % 3
+                                                        : 1);
+        }
+        for (size_t k = 0; k < edge.spikes.size(); ++k) {
+            in.a[edge.spikes[k]] = 2 + static_cast<long long>(k);
+        }
+        const std::string input = oracle::stride::format(in);
+        const std::string expected = std::to_string(oracle::stride::best(in, in.t)) + "\n";
+        for (const std::string program : {"stride-setwalk", "stride-setwalk-pruned"}) {
+            const Outcome r = run(program, input, {60});
+            EXPECT_EQ(r.status, 0) << program << ": " << edge.name;
+            EXPECT_EQ(r.out, expected) << program << ": " << edge.name;
+        }
+    }
+}
+
 // The wide entry layout, which stride-blocks takes only for rows whose step targets pass 32 bits,
 // forced in a build of its own: the same output as the narrow layout on random rows, at the block
 // boundaries and with gaps up to beyond the row and the 32-bit range.
