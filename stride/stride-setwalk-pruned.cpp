@@ -138,22 +138,21 @@ using ValueMap = std::map<long long, List, std::less<long long>,
                           ArenaAllocator<std::pair<const long long, List>>>;
 
 // Sorts the (key, position) pairs, which come in position order, by key, keeping that order within
-// a key: a radix sort on the key's distance from the smallest key, one pass for each 11-bit digit
-// in which two keys can differ.
+// a key: a radix sort on the key's 11-bit digits, its sign bit flipped so that the digits order the
+// keys as numbers. A digit that every key shares takes no pass.
 void sort_by_key(std::vector<std::pair<long long, long long>>& order) {
-    constexpr unsigned kDigitBits = 11;
+    constexpr unsigned kDigitBits = 11, kKeyBits = 64;
     constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-    const auto [low, high] = std::minmax_element(order.begin(), order.end());
-    const unsigned long long base = static_cast<unsigned long long>(low->first),
-                             range = static_cast<unsigned long long>(high->first) - base;
+    constexpr std::uint64_t kSign = std::uint64_t{1} << (kKeyBits - 1);
     std::vector<std::pair<long long, long long>> sorted(order.size());
     std::vector<std::size_t> start(kBuckets);
-    for (unsigned shift = 0; shift < 64 && range >> shift != 0; shift += kDigitBits) {
-        const auto digit = [&](const std::pair<long long, long long>& e) {
-            return (static_cast<unsigned long long>(e.first) - base) >> shift & (kBuckets - 1);
+    for (unsigned shift = 0; shift < kKeyBits; shift += kDigitBits) {
+        const auto digit = [shift](const std::pair<long long, long long>& e) {
+            return (static_cast<std::uint64_t>(e.first) ^ kSign) >> shift & (kBuckets - 1);
         };
         std::fill(start.begin(), start.end(), 0);
         for (const auto& e : order) ++start[digit(e)];
+        if (start[digit(order.front())] == order.size()) continue;
         std::size_t before = 0;  // pairs in the lower buckets
         for (std::size_t& s : start) before += std::exchange(s, before);
         for (const auto& e : order) sorted[start[digit(e)]++] = e;
@@ -225,7 +224,6 @@ class PositionSet {
 
     // The smallest element at or after pos, or end().
     std::size_t lower_bound(std::size_t pos) const {
-        if (pos >= n_) return n_;
         std::size_t at = pos, level = 0;
         for (;; ++level, at = at / kWordBits + 1) {
             const std::size_t w = start_[level] + at / kWordBits;
