@@ -1,6 +1,7 @@
 // Best stride-selection score over every distinct value and then threshold 0.
-// Ordered-set walk: values are visited from the largest down, their positions join a set after
-// the value is scored, and each threshold is scored by lower-bound jumps through the set.
+// Ordered-set walk: values are visited from the largest down, their positions join a set (bits in
+// levels of 64-bit words) after the value is scored, and each threshold is scored by lower-bound
+// jumps through the set.
 // O(n log n + D * (n / (t + 1) + 1) * log n) time for D distinct values, O(n) memory.
 #include <sys/mman.h>
 #include <unistd.h>
@@ -8,22 +9,24 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
 #include <new>
-#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 constexpr char kName[] = "stride-setwalk";
 
-// Bytes the containers hold at the least for each element: the row, the lists of the value map and
-// one node of the position set.
-constexpr long double kBytesPerElement = 56;
+// Bytes the containers hold at the least for each element while the value map is built: the row
+// and the (key, position) pairs twice over, as the radix sort moves them from one copy to the
+// other. The lists of the value map (one position each) come after the second copy is freed, and
+// the position set holds a little over one bit.
+constexpr long double kBytesPerElement = 40;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the
 // operating system's reason.
@@ -58,11 +61,10 @@ void room(long long count) {
     }
 }
 
-// Node storage for the ordered containers and their lists: a bump allocator over blocks that
-// double in size and are returned all at once. No node is freed one by one, and nodes made one
-// after another lie side by side in memory, so a container filled in key order is walked in
-// memory order. Large blocks ask for huge pages: a descent of a large tree lands on a new page at
-// almost every level, and with huge pages those stay in the address-translation cache.
+// Node storage for the value map and its lists: a bump allocator over blocks that double in size
+// and are returned all at once. No node is freed one by one, and nodes made one after another lie
+// side by side in memory, so the map, filled in key order, is walked in memory order. Large blocks
+// ask for huge pages, which a large instance fills with far fewer page faults.
 class Arena {
   public:
     Arena() = default;
@@ -131,74 +133,38 @@ struct ArenaAllocator {
     friend bool operator!=(const ArenaAllocator& x, const ArenaAllocator& y) { return !(x == y); }
 };
 
-// Node storage for the position set by slot: the caller names the slot of each node before it
-// is made, and every position gets the slot of its own number. The positions join in value
-// order, yet their nodes lie in memory in position order, so that a walk, which visits them in
-// that order, reads memory front to back.
-class Slots {
-  public:
-    explicit Slots(std::size_t count) : count_(count) {}
-    Slots(const Slots&) = delete;
-    Slots& operator=(const Slots&) = delete;
-    ~Slots() {
-        if (huge_) {
-            ::operator delete (base_, std::align_val_t{kHugePage});
-        } else {
-            ::operator delete(base_);
-        }
-    }
-
-    void name(std::size_t slot) { next_ = slot; }
-
-    void* take(std::size_t bytes) {
-        if (base_ == nullptr) {
-            // Huge pages as in the arena: every insertion descends the tree.
-            const std::size_t size = count_ * bytes;
-            huge_ = size >= kHugePage;
-            base_ = static_cast<char*>(huge_ ? ::operator new (size, std::align_val_t{kHugePage})
-                                             : ::operator new(size));
-            if (huge_) madvise(base_, size, MADV_HUGEPAGE);
-            node_ = bytes;
-        }
-        if (bytes != node_ || next_ >= count_) throw std::bad_alloc();  // one node per slot
-        return base_ + next_ * node_;
-    }
-
-  private:
-    static constexpr std::size_t kHugePage = std::size_t{1} << 21;
-    char* base_ = nullptr;
-    bool huge_ = false;
-    std::size_t count_, node_ = 0, next_ = 0;
-};
-
-template <class T>
-struct SlotAllocator {
-    using value_type = T;
-    Slots* slots;
-    explicit SlotAllocator(Slots& store) : slots(&store) {}
-    template <class U>
-    SlotAllocator(const SlotAllocator<U>& other) : slots(other.slots) {}
-    T* allocate(std::size_t count) {
-        if (count != 1) throw std::bad_alloc();
-        return static_cast<T*>(slots->take(sizeof(T)));
-    }
-    void deallocate(T*, std::size_t) {}  // the nodes go back with their slots
-    friend bool operator==(const SlotAllocator& x, const SlotAllocator& y) {
-        return x.slots == y.slots;
-    }
-    friend bool operator!=(const SlotAllocator& x, const SlotAllocator& y) { return !(x == y); }
-};
-
 using List = std::vector<long long, ArenaAllocator<long long>>;
 using ValueMap = std::map<long long, List, std::less<long long>,
                           ArenaAllocator<std::pair<const long long, List>>>;
-using PositionSet = std::set<long long, std::less<long long>, SlotAllocator<long long>>;
+
+// Sorts the (key, position) pairs, which come in position order, by key, keeping that order within
+// a key: a radix sort on the key's 11-bit digits, its sign bit flipped so that the digits order the
+// keys as numbers. A digit that every key shares takes no pass.
+void sort_by_key(std::vector<std::pair<long long, long long>>& order) {
+    constexpr unsigned kDigitBits = 11, kKeyBits = 64;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    constexpr std::uint64_t kSign = std::uint64_t{1} << (kKeyBits - 1);
+    std::vector<std::pair<long long, long long>> sorted(order.size());
+    std::vector<std::size_t> start(kBuckets);
+    for (unsigned shift = 0; shift < kKeyBits; shift += kDigitBits) {
+        const auto digit = [shift](const std::pair<long long, long long>& e) {
+            return (static_cast<std::uint64_t>(e.first) ^ kSign) >> shift & (kBuckets - 1);
+        };
+        std::fill(start.begin(), start.end(), 0);
+        for (const auto& e : order) ++start[digit(e)];
+        if (start[digit(order.front())] == order.size()) continue;
+        std::size_t before = 0;  // pairs in the lower buckets
+        for (std::size_t& s : start) before += std::exchange(s, before);
+        for (const auto& e : order) sorted[start[digit(e)]++] = e;
+        order.swap(sorted);
+    }
+}
 
 // The value map filled in key order: the (key, position) pairs are sorted first and every key
 // goes in at the end, so no insertion descends the tree and the nodes lie in key order.
 void fill(ValueMap& positions, std::vector<std::pair<long long, long long>>& order) {
     const long long n = static_cast<long long>(order.size());
-    std::sort(order.begin(), order.end());
+    sort_by_key(order);
     for (long long i = 0, k = 0; i < n; i = k) {
         while (k < n && order[k].first == order[i].first) ++k;
         List list(positions.get_allocator());
@@ -208,14 +174,89 @@ void fill(ValueMap& positions, std::vector<std::pair<long long, long long>>& ord
     }
 }
 
+// The position set over the positions 0 ... n-1: bit p of level 0 says whether p is in the set,
+// and bit w of level l + 1 whether word w of level l holds any bit. A search for the smallest
+// element at or after pos climbs while the word it reads holds nothing at or after its place, then
+// descends by count-trailing-zeros: at most 2 * ceil(log64 n) word reads.
+class PositionSet {
+  public:
+    static constexpr std::size_t kWordBits = 64;
+
+    explicit PositionSet(std::size_t n) : n_(n) {
+        std::size_t words = n;
+        do {
+            words = (words + kWordBits - 1) / kWordBits;
+            start_.push_back(start_.back() + words);
+        } while (words > 1);
+        bits_.assign(start_.back(), 0);
+    }
+
+    // The elements lie below n: a search that finds none returns n.
+    std::size_t end() const { return n_; }
+
+    void insert(std::size_t p) {
+        for (std::size_t level = 0, at = p; level + 1 < start_.size(); ++level, at /= kWordBits) {
+            std::uint64_t& word = bits_[start_[level] + at / kWordBits];
+            const bool was_empty = word == 0;
+            word |= std::uint64_t{1} << at % kWordBits;
+            if (!was_empty) break;  // the levels above already say that this word holds a bit
+        }
+    }
+
+    // The elements of the word of level 0 that holds p, from p on.
+    std::uint64_t word(std::size_t p) const {
+        return bits_[p / kWordBits] & ~std::uint64_t{0} << p % kWordBits;
+    }
+
+    // The smallest element at or after pos, or end().
+    std::size_t lower_bound(std::size_t pos) const {
+        std::size_t at = pos, level = 0;
+        for (;; ++level, at = at / kWordBits + 1) {
+            const std::size_t w = start_[level] + at / kWordBits;
+            if (w >= start_[level + 1]) return n_;
+            const std::uint64_t word = bits_[w] & ~std::uint64_t{0} << at % kWordBits;
+            if (word != 0) {
+                at = at / kWordBits * kWordBits + first(word);
+                break;
+            }
+            if (level + 2 == start_.size()) return n_;  // the top word holds nothing after at
+        }
+        for (; level > 0; --level) at = at * kWordBits + first(bits_[start_[level - 1] + at]);
+        return at;
+    }
+
+    // The place of the lowest bit of a word that is not 0.
+    static std::size_t first(std::uint64_t word) {
+        return static_cast<unsigned>(__builtin_ctzll(word));
+    }
+
+  private:
+    std::size_t n_;
+    std::vector<std::size_t> start_{0};  // level l holds the words start_[l] ... start_[l + 1] - 1
+    std::vector<std::uint64_t> bits_;
+};
+
 // Total of (a_p - x) over the elements a gap-t scan takes when the set holds the eligible
-// positions: every position skipped between two searches is missing from the set.
+// positions: every position skipped between two searches is missing from the set. The set does
+// not change during a walk, so a search whose target lies in the word of the last element found
+// is answered from a copy of that word; where the copy holds nothing at or after the target, the
+// search starts at the next word instead (or at the target, when that lies further on).
 long long walk(const PositionSet& eligible, const std::vector<long long>& a, long long t,
                long long x) {
+    constexpr std::size_t kWordBits = PositionSet::kWordBits;
+    const std::size_t step = static_cast<std::size_t>(t) + 1;
     long long total = 0;
-    for (auto it = eligible.lower_bound(0); it != eligible.end();
-         it = eligible.lower_bound(*it + t + 1)) {
-        total += a[*it] - x;
+    for (std::size_t p = eligible.lower_bound(0); p != eligible.end();) {
+        const std::size_t base = p / kWordBits * kWordBits;
+        for (std::uint64_t word = eligible.word(p);;) {
+            p = base + PositionSet::first(word);
+            total += a[p] - x;
+            if (step >= kWordBits) break;
+            // The elements at or after p + t + 1; with the gap 0, those after p.
+            word &= step == 1 ? word - 1 : (word | (0 - word)) << step;
+            if (word == 0) break;
+        }
+        p = eligible.lower_bound(std::max(p + step, base + kWordBits));
     }
     return total;
 }
@@ -229,9 +270,6 @@ void solve() {
         return;
     }
     if (t < 0) fail("the gap t must not be negative");
-    // A step target at or past n ends every walk, so a larger gap changes no score; capping it
-    // keeps every target p + t + 1 far from overflow.
-    t = std::min(t, n);
     room(n);
     std::vector<long long> a(n);
     for (long long& v : a) std::cin >> v;
@@ -245,16 +283,12 @@ void solve() {
         fill(positions, order);
     }
 
-    Slots nodes(static_cast<std::size_t>(n));
-    PositionSet eligible{SlotAllocator<long long>(nodes)};
+    PositionSet eligible(static_cast<std::size_t>(n));
     long long best = 0;
     for (const auto& [key, list] : positions) {
         // The positions of a value join only after it is scored: the comparison is strict.
         best = std::max(best, walk(eligible, a, t, -key));
-        for (long long p : list) {
-            nodes.name(static_cast<std::size_t>(p));
-            eligible.insert(eligible.end(), p);
-        }
+        for (long long p : list) eligible.insert(static_cast<std::size_t>(p));
     }
     const long long full = walk(eligible, a, t, 0);
     std::cout << std::max(best, full) << std::endl;

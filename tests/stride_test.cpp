@@ -225,9 +225,10 @@ TEST(Stride, SetWalkRowsFitSmallMemory) {
 }
 
 // The 64-bit programs answer by the task's rule beyond the reference's values: values past 32
-// bits, ones that agree in their low 32 bits, and values near 2^63 / n, whose sum reaches up to
-// 2^63 - 1 and where the pruning bound K * (M - x) still fits in 64 bits but a looser one would
-// not.
+// bits, ones that agree in their low 32 bits (or low 40, alternating, so that a sort of the value
+// map's pairs on the low bits alone would leave one value in two runs), and values near 2^63 / n,
+// whose sum reaches up to 2^63 - 1 and where the pruning bound K * (M - x) still fits in 64 bits
+// but a looser one would not.
 TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
     const std::vector<std::string> programs = {"stride-setwalk", "stride-setwalk-pruned"};
     const auto check = [&](const Instance& in, const std::string& label) {
@@ -245,11 +246,12 @@ TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
                                {1, {1000000000000000000, 4600000000000000000, 1}},
                                {3, {9223372036854775807}},
                                {3, {4611686018427387901, 1, 4, 1, 3, 4611686018427387894}},
-                               {1099511627776, {4, 1, 3, 9223372036854775798}}};
+                               {1099511627776, {4, 1, 3, 9223372036854775798}},
+                               {1, {5, 1099511627781, 5, 5, 1099511627781}}};
     const long long answers[] = {4294967298,          3000000000,          3000000000,
                                  3600000000000000000, 9223372036854775807, 9223372036854775789,
-                                 9223372036854775794};
-    for (int k = 0; k < 7; ++k) {
+                                 9223372036854775794, 2199023255552};
+    for (int k = 0; k < 8; ++k) {
         ASSERT_EQ(suite::stride::best(stated[k], stated[k].t), answers[k]);
         check(stated[k], "stated row " + std::to_string(k));
         if (HasFatalFailure()) return;
@@ -268,6 +270,114 @@ TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
         }
         check(in, "round " + std::to_string(round));
         if (HasFatalFailure()) return;
+    }
+}
+
+// Rows at the edges of the set walks' ordered set, a bit per position in levels of 64-bit words:
+// rows of one word, of 64^k elements and 64^k + 1, gaps that step just inside or past the word of a
+// taken element or past the row, walks over an empty set (every value equal) and over a full one
+// (threshold 0). Each against the brute force.
+TEST(Stride, SetWalkEdges) {
+    enum class Shape {
+        Equal,  // every value 4: the walks at 4 see an empty set, threshold 0 a full one
+        Three,  // values 1 to 3 in a pattern that shifts from word to word
+    };
+    struct Edge {
+        const char* name;
+        long long n, t;
+        Shape shape;
+    };
+    const Edge edges[] = {
+        {"one element", 1, 0, Shape::Equal},
+        {"one element, gap past the row", 1, 3, Shape::Three},
+        {"63 elements", 63, 0, Shape::Three},
+        {"one full word", 64, 0, Shape::Equal},
+        {"one word, gap 1", 64, 1, Shape::Three},
+        {"a word and one", 65, 0, Shape::Three},
+        {"a word and one, gap 63", 65, 63, Shape::Three},
+        {"gap 62: the next target lies in the word", 200, 62, Shape::Three},
+        {"gap 64: the next target lies in the next word", 200, 64, Shape::Three},
+        {"64^2 - 1 elements", 4095, 0, Shape::Three},
+        {"64^2 elements, gap 1", 4096, 1, Shape::Three},
+        {"64^2 equal values", 4096, 0, Shape::Equal},
+        {"64^2 + 1 elements", 4097, 0, Shape::Three},
+        {"64^2 + 1 elements, gap 62", 4097, 62, Shape::Three},
+        {"64^3 elements", 262144, 0, Shape::Three},
+        {"64^3 + 1 elements, gap 1", 262145, 1, Shape::Three},
+        {"64^3 + 1 equal values, gap 2", 262145, 2, Shape::Equal},
+        {"64^3 + 1 elements, gap far past the row", 262145, 9000000000000000000, Shape::Three},
+    };
+    for (const Edge& edge : edges) {
+        Instance in;
+        in.t = edge.t;
+        for (long long i = 0; i < edge.n; ++i) {
+            in.a.push_back(edge.shape == Shape::Equal ? 4 : 1 + (i + i / 64 + i / 4096) % 3);
+        }
+        const std::string input = suite::stride::format(in);
+        const std::string expected = std::to_string(suite::stride::best(in, in.t)) + "\n";
+        for (const std::string program : {"stride-setwalk", "stride-setwalk-pruned"}) {
+            const Outcome r = run(program, input, {60});
+            EXPECT_EQ(r.status, 0) << program << ": " << edge.name;
+            EXPECT_EQ(r.out, expected) << program << ": " << edge.name;
+        }
+    }
+}
+
+// Rows of ones with a few large values, the spikes, at the positions where the ordered set's words
+// and levels meet: at threshold 1 the set holds the spikes alone, and its searches cross empty
+// words, climb levels (up to the top of 64^k + 1 positions), land exactly on a spike, stay in the
+// word read or end past the last word. Where the gap lets the walk at threshold 1 take every
+// spike while threshold 0 misses one, that walk is the answer, so a search that misses a spike
+// shows; that is checked by the brute-force score of threshold 1. Each against the reference.
+TEST(Stride, SetWalkSparseEdges) {
+    constexpr long long kSpike = 1000000000;
+    struct Edge {
+        const char* name;
+        long long n, t;
+        std::vector<long long> spikes;
+        bool sparse;  // the walk at threshold 1, over the spikes alone, is the answer
+    };
+    const Edge edges[] = {
+        {"from 1 to the top of 64^2 + 1", 4097, 2, {1, 4096}, true},
+        {"from 1 to the top of 64^3 + 1", 262145, 2, {1, 262144}, true},
+        {"from 1 to bit 63 in the word read", 200, 61, {1, 63}, true},
+        {"gap 62: from 1 to the next word", 200, 62, {1, 64}, true},
+        {"gap 63: every target leaves the word", 200, 63, {1, 65}, true},
+        {"from 63 to 65 in the next word", 200, 1, {63, 65}, true},
+        {"words ending at 63 and 4095", 4097, 3, {63, 4095}, true},
+        {"words starting at 64 and 4096", 4097, 4, {64, 4096}, true},
+        {"landing exactly on 4095", 4097, 4093, {1, 4095}, true},
+        {"words ending at 4095 and 262143", 262145, 1, {4095, 262143}, true},
+        {"words starting at 4096 and 262144", 262145, 2, {4096, 262144}, true},
+        {"landing exactly on 262144 from 4096", 262145, 258047, {4096, 262144}, true},
+        {"last word of 64^2 empty after the target", 4096, 3990, {64}, true},
+        {"last word of 64^3 empty after the target", 262144, 262050, {64}, true},
+        {"landing on the last element", 130, 127, {1, 129}, true},
+        {"target at the end of the row", 130, 128, {1, 129}, false},
+        {"target past the last word", 130, 200, {1, 129}, false},
+        {"first and last of 64^2, gap 0", 4096, 0, {0, 4095}, false},
+    };
+    for (const Edge& edge : edges) {
+        Instance in;
+        in.t = edge.t;
+        in.a.assign(edge.n, 1);
+        long long spiked = 0;  // the score of threshold 1 when its walk takes every spike
+        for (size_t k = 0; k < edge.spikes.size(); ++k) {
+            in.a[edge.spikes[k]] = kSpike + static_cast<long long>(k);
+            spiked += kSpike + static_cast<long long>(k) - 1;
+        }
+        const std::string input = suite::stride::format(in);
+        const Outcome reference = run("stride-blocks", input, {60});
+        ASSERT_EQ(reference.status, 0) << edge.name;
+        if (edge.sparse) {
+            ASSERT_EQ(suite::stride::score(in, 1, in.t), spiked) << edge.name;
+            ASSERT_EQ(reference.out, std::to_string(spiked) + "\n") << edge.name;
+        }
+        for (const std::string program : {"stride-setwalk", "stride-setwalk-pruned"}) {
+            const Outcome r = run(program, input, {60});
+            EXPECT_EQ(r.status, 0) << program << ": " << edge.name;
+            EXPECT_EQ(r.out, reference.out) << program << ": " << edge.name;
+        }
     }
 }
 
@@ -467,15 +577,15 @@ TEST(Stride, UnitGapRunSetEdges) {
     for (const auto& [name, in] : rows) {
         std::string expected;
         if (in.a.size() <= kBruteForceSize) {
-            expected = std::to_string(oracle::stride::best(in, 1)) + "\n";
+            expected = std::to_string(suite::stride::best(in, 1)) + "\n";
         } else {
             Instance unit = in;
             unit.t = 1;
-            const Outcome reference = run("stride-blocks", oracle::stride::format(unit), {120});
+            const Outcome reference = run("stride-blocks", suite::stride::format(unit), {120});
             ASSERT_EQ(reference.status, 0) << name;
             expected = reference.out;
         }
-        const Outcome r = run("stride-unitgap", oracle::stride::format(in), {120});
+        const Outcome r = run("stride-unitgap", suite::stride::format(in), {120});
         EXPECT_EQ(r.status, 0) << name;
         EXPECT_EQ(r.out, expected) << name;
         EXPECT_EQ(r.err, "") << name;
