@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kCannotCheck = static_cast<int>(suite::Verdict::Unchecked);
 // An output may be this many times as long as the longest correct answer, plus the allowance.
-constexpr std::uint64_t kLimitFactor = 4;
-constexpr std::uint64_t kLimitAllowance = 1 << 20;
+constexpr std::uint64_t kLimitFactor = suite::kOutputFactor;
+constexpr std::uint64_t kLimitAllowance = suite::kOutputAllowance;
 constexpr unsigned long long kDefaultIdle = 60;
 constexpr unsigned long long kMostIdle = 86400;
 
@@ -138,7 +138,7 @@ int check(const std::vector<std::string>& args) {
         cli::reference_answer(*task, *instance, reference, why, regular ? input.path : "");
     if (!answer) return say(why.message, kCannotCheck);
     const std::uint64_t most =
-        limit ? *limit : kLimitFactor * instance->answer_bytes(*answer) + kLimitAllowance;
+        limit ? *limit : suite::output_limit(instance->answer_bytes(*answer));
     suite::Source output_bytes(output.fd, idle, most);
     const suite::Judgement j = instance->check(output_bytes, *answer);
     const suite::Source::Failure failure = output_bytes.failure();

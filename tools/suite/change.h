@@ -175,6 +175,24 @@ inline const ChangeBound kTableAmountBound = {
     kAmount, "0 <= m[j] <= " + std::to_string(kTableAmount),
     [](Wide m, const Instance&) { return m >= 0 && m <= kTableAmount; }};
 
+// The bounds of the task's problem package: the reference's table of A * n + 1 entries small
+// enough to build in well under a second, more values than change-matrix takes and amounts far
+// above change-table's.
+constexpr long long kPackageMultiple = 5040;
+constexpr long long kPackageValues = 20;
+constexpr long long kPackageAmounts = 100000;
+inline const std::vector<ChangeBound>& package_bounds() {
+    static const std::vector<ChangeBound> all = {
+        range<Instance, 1, kPackageMultiple>("A"),
+        range<Instance, 1, kPackageValues>("n"),
+        range<Instance, 0, kPackageAmounts>("q"),
+        kValuePositive,
+        kDivides,
+        kAmount64,
+    };
+    return all;
+}
+
 // The smallest prime factor of v >= 1 (v itself for 1 and primes).
 inline int smallest_factor(int v) {
     for (int d = 2; d * d <= v; ++d) {
@@ -227,6 +245,7 @@ struct Descriptor : Defaults {
         };
         return all;
     }
+    static const std::vector<ChangeBound>& package_bounds() { return change::package_bounds(); }
     static std::string format(const Instance& in) { return change::format(in); }
     static Reading<Instance> read(Source& source) { return change::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return change::walk(in, visit); }

@@ -66,6 +66,19 @@ inline bool walk(const Instance& in, const Visit& visit) {
     return visit({{"a"}, "a", in.a}) && visit({{"b"}, "b", in.b}) && visit({{"k"}, "k", in.k});
 }
 
+// The bounds of the task's problem package: circles of up to two million letters, so that an
+// answer stays within a few megabytes.
+constexpr long long kPackageLetters = 1000000;
+constexpr long long kPackageChanges = 2 * kPackageLetters;
+inline const std::vector<Bound<Instance>>& package_bounds() {
+    static const std::vector<Bound<Instance>> all = {
+        range<Instance, 0, kPackageLetters>("a"),
+        range<Instance, 0, kPackageLetters>("b"),
+        range<Instance, 0, kPackageChanges>("k"),
+    };
+    return all;
+}
+
 // The checker: "NO" exactly where the reference builds none; else a letters B and b letters G
 // with k changes around the circle.
 Judgement check(const Instance& in, Source& output);
@@ -104,6 +117,7 @@ struct Descriptor : Defaults {
         };
         return all;
     }
+    static const std::vector<Bound<Instance>>& package_bounds() { return circle::package_bounds(); }
     static std::string format(const Instance& in) { return circle::format(in); }
     static Reading<Instance> read(Source& source) { return circle::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return circle::walk(in, visit); }

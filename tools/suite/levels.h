@@ -132,6 +132,29 @@ inline const LevelsBound kCount = {"n", "n >= 0", [](Wide n, const Instance&) { 
 inline const LevelsBound kLevel = {"t[i]", "1 <= t[i] <= 3",
                                    [](Wide t, const Instance&) { return t >= 1 && t <= 3; }};
 
+// The bounds of the task's problem package: as many entries in all as a stride row holds, and
+// amounts small enough that no stock leaves 64 bits.
+constexpr long long kPackageCases = 100000;
+constexpr long long kPackageEntries = 200000;
+constexpr long long kPackageAmount = 1000000000;
+inline Wide entries(const Instance& in) {
+    Wide total = 0;
+    for (const Case& c : in.cases) total += static_cast<Wide>(c.t.size());
+    return total;
+}
+inline const std::vector<LevelsBound>& package_bounds() {
+    static const std::vector<LevelsBound> all = {
+        range<Instance, 0, kPackageCases>("T"),
+        {"T", "the sum of n over all cases at most " + std::to_string(kPackageEntries),
+         [](Wide, const Instance& in) { return entries(in) <= kPackageEntries; },
+         [](const Instance& in) { return " (it is " + to_text(entries(in)) + ")"; }},
+        range<Instance, 0, kPackageEntries>("n"),
+        kLevel,
+        range<Instance, -kPackageAmount, kPackageAmount>("x[i]"),
+    };
+    return all;
+}
+
 struct Descriptor : Defaults {
     using Instance = levels::Instance;
     static constexpr const char* kName = "levels";
@@ -157,6 +180,7 @@ struct Descriptor : Defaults {
         };
         return all;
     }
+    static const std::vector<LevelsBound>& package_bounds() { return levels::package_bounds(); }
     static std::string format(const Instance& in) { return levels::format(in); }
     static Reading<Instance> read(Source& source) { return levels::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return levels::walk(in, visit); }

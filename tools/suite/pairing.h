@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -167,6 +168,20 @@ inline bool walk(const Instance& in, const Visit& visit) {
 inline const Bound<Instance> kCount = {"n", "n >= 0",
                                        [](Wide n, const Instance&) { return n >= 0; }};
 
+// The bounds of the task's problem package: n as the stride rows; values and codes any 64-bit
+// numbers, as every program reads them.
+constexpr long long kPackageCount = 200000;
+constexpr long long kPackageLeast = std::numeric_limits<long long>::min();
+constexpr long long kPackageMost = std::numeric_limits<long long>::max();
+inline const std::vector<Bound<Instance>>& package_bounds() {
+    static const std::vector<Bound<Instance>> all = {
+        range<Instance, 0, kPackageCount>("n"),
+        range<Instance, kPackageLeast, kPackageMost>("a[i]"),
+        range<Instance, kPackageLeast, kPackageMost>("t[i]"),
+    };
+    return all;
+}
+
 // The checker: every element of a code other than 1 needs an earlier pooled element (code 1) of
 // a strictly smaller value, none used twice; "NO" exactly where no pairing exists. Existence is
 // decided by the reference's rule, which is optimal: each element takes the largest pooled value
@@ -215,6 +230,9 @@ struct Descriptor : Defaults {
              {kCount}},
         };
         return all;
+    }
+    static const std::vector<Bound<Instance>>& package_bounds() {
+        return pairing::package_bounds();
     }
     static std::string format(const Instance& in) { return pairing::format(in); }
     static Reading<Instance> read(Source& source) { return pairing::read(source); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,20 @@ std::string expected(const Instance& in);
 // first 100 (with |x|, |y| below 100 no product wraps there), and that answer.
 bool settled(long long x, long long y, long long& answer);
 
+// The bounds of the task's problem package: any 64-bit x and y whose every answer the checker
+// decides.
+inline const std::vector<Bound<Instance>>& package_bounds() {
+    constexpr long long kLeast = std::numeric_limits<long long>::min();
+    constexpr long long kMost = std::numeric_limits<long long>::max();
+    static const std::vector<Bound<Instance>> all = {
+        range<Instance, kLeast, kMost>("x"),
+        range<Instance, kLeast, kMost>("y"),
+        {"y", "x = 0, x not a multiple of 2^27, or both x and y multiples of 2^41",
+         [](Wide, const Instance& in) { return decidable(in); }},
+    };
+    return all;
+}
+
 constexpr int kLargestExhaustiveSize = 99;  // keeps every settled answer within the first blocks
 
 struct Descriptor : Defaults {
@@ -101,6 +116,9 @@ struct Descriptor : Defaults {
              {}},
         };
         return all;
+    }
+    static const std::vector<Bound<Instance>>& package_bounds() {
+        return quotient::package_bounds();
     }
     static std::string format(const Instance& in) { return quotient::format(in); }
     static Reading<Instance> read(Source& source) { return quotient::read(source); }

@@ -116,6 +116,20 @@ inline const RecordsBound kStart = {
     [](Wide x, const Instance& in) { return x >= 1 && x <= static_cast<Wide>(in.a.size()); },
     [](const Instance& in) { return " = " + std::to_string(in.a.size()); }};
 
+// The bounds of the task's problem package: n and m as the stride rows, values within the
+// task's range on both sides.
+constexpr long long kPackageCount = 200000;
+inline const std::vector<RecordsBound>& package_bounds() {
+    static const std::vector<RecordsBound> all = {
+        range<Instance, 0, kPackageCount>("n"),
+        range<Instance, 0, kPackageCount>("m"),
+        range<Instance, -kLargestValue, kLargestValue>("a[i]"),
+        kStart,
+        range<Instance, -kLargestValue, kLargestValue>("y[j]"),
+    };
+    return all;
+}
+
 struct Descriptor : Defaults {
     using Instance = records::Instance;
     static constexpr const char* kName = "records";
@@ -139,6 +153,7 @@ struct Descriptor : Defaults {
         };
         return all;
     }
+    static const std::vector<RecordsBound>& package_bounds() { return records::package_bounds(); }
     static std::string format(const Instance& in) { return records::format(in); }
     static Reading<Instance> read(Source& source) { return records::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return records::walk(in, visit); }

@@ -130,6 +130,19 @@ inline const Bound<Instance> kCount = {
     "n", "0 <= n <= " + std::to_string(kLargestCount),
     [](Wide n, const Instance&) { return n >= 0 && n <= kLargestCount; }};
 
+// The bounds of the task's problem package: n as the stride rows, values anywhere in 32 bits.
+constexpr long long kPackageCount = 200000;
+constexpr long long kPackageLeast = -2147483648LL;
+constexpr long long kPackageMost = 2147483647;
+inline const std::vector<Bound<Instance>>& package_bounds() {
+    static const std::vector<Bound<Instance>> all = {
+        range<Instance, 0, kPackageCount>("n"),
+        range<Instance, kPackageLeast, kPackageMost>("a[i]"),
+        range<Instance, kPackageLeast, kPackageMost>("b[i]"),
+    };
+    return all;
+}
+
 struct Descriptor : Defaults {
     using Instance = split::Instance;
     static constexpr const char* kName = "split";
@@ -162,6 +175,7 @@ struct Descriptor : Defaults {
         };
         return all;
     }
+    static const std::vector<Bound<Instance>>& package_bounds() { return split::package_bounds(); }
     static std::string format(const Instance& in) { return split::format(in); }
     static Reading<Instance> read(Source& source) { return split::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return split::walk(in, visit); }

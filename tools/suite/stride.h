@@ -133,6 +133,20 @@ inline const StrideBound kScanBound = {
     kScanProduct, "K * (M - x) <= " + to_text(kInt64Max),
     [](Wide product, const Instance&) { return product <= kInt64Max; }};
 
+// The bounds of the task's problem package: rows long enough to part the methods (the quadratic
+// scans take minutes at this length, the reference well under a second), values within every
+// program's read.
+constexpr long long kPackageLength = 200000;
+constexpr long long kPackageValue = 1000000000;
+inline const std::vector<StrideBound>& package_bounds() {
+    static const std::vector<StrideBound> all = {
+        range<Instance, 0, kPackageLength>("n"),
+        range<Instance, 0, kPackageLength>("t"),
+        range<Instance, 1, kPackageValue>(kValues),
+    };
+    return all;
+}
+
 struct Descriptor : Defaults {
     using Instance = stride::Instance;
     static constexpr const char* kName = "stride";
@@ -198,6 +212,7 @@ struct Descriptor : Defaults {
         };
         return all;
     }
+    static const std::vector<StrideBound>& package_bounds() { return stride::package_bounds(); }
     static std::string format(const Instance& in) { return stride::format(in); }
     static Reading<Instance> read(Source& source) { return stride::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return stride::walk(in, visit); }

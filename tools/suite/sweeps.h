@@ -140,6 +140,26 @@ inline const SweepsBound kStart = {"l[j]", "l >= 1",
 inline const SweepsBound kSweeps = {"k[j]", "k >= 0",
                                     [](Wide k, const Instance&) { return k >= 0; }};
 
+// The bounds of the task's problem package: the simulation's k * (n - l + 1) steps per query
+// times the queries stay below a billion.
+constexpr long long kPackageCount = 10000;
+constexpr long long kPackageSweeps = 5;
+constexpr long long kPackageValue = 1000000000;
+inline const std::vector<SweepsBound>& package_bounds() {
+    static const std::vector<SweepsBound> all = {
+        range<Instance, 0, kPackageCount>("n"),
+        range<Instance, 0, kPackageCount>("q"),
+        range<Instance, -kPackageValue, kPackageValue>("a[i]"),
+        {"l[j]", "1 <= l <= n + 1",
+         [](Wide l, const Instance& in) {
+             return l >= 1 && l <= static_cast<Wide>(in.a.size()) + 1;
+         },
+         [](const Instance& in) { return " = " + std::to_string(in.a.size() + 1); }},
+        range<Instance, 0, kPackageSweeps>("k[j]", "k"),
+    };
+    return all;
+}
+
 struct Descriptor : Defaults {
     using Instance = sweeps::Instance;
     static constexpr const char* kName = "sweeps";
@@ -171,6 +191,7 @@ struct Descriptor : Defaults {
         };
         return all;
     }
+    static const std::vector<SweepsBound>& package_bounds() { return sweeps::package_bounds(); }
     static std::string format(const Instance& in) { return sweeps::format(in); }
     static Reading<Instance> read(Source& source) { return sweeps::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return sweeps::walk(in, visit); }

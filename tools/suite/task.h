@@ -57,6 +57,14 @@ struct Bound {
     std::string (*detail)(const Instance& in) = nullptr;
 };
 
+// The bound LO <= NAME <= HI, its label formed from the two constants; NAME is the slot unless
+// `name` gives another ("a[i], b[i]" for a bound of two slots).
+template <class Instance, long long Lo, long long Hi>
+Bound<Instance> range(const char* slot, const char* name = nullptr) {
+    return {slot, to_text(Lo) + " <= " + (name != nullptr ? name : slot) + " <= " + to_text(Hi),
+            [](Wide v, const Instance&) { return v >= Lo && v <= Hi; }};
+}
+
 // One program of a task: its relation to the reference, the range where it runs (the label for
 // people and the predicate for the tools, both empty for every instance), its cost exactly as
 // its head comment writes it, how it reads the numbers (the benchmark floor reads the same way;
@@ -165,6 +173,48 @@ struct Exhaustive {
 // Fewer exhaustive instances than this fit in memory with every program's answers.
 constexpr long double kMostExhaustive = 10000000;
 
+// The first bound of a task's problem package (algosuite package) that the instance breaks: the
+// package's own bounds (D::package_bounds(), narrower than the reference's limits, so that a
+// judge's files stay small), then the reference's limits, in input order; "" within them all.
+// What the package's input validator enforces and its statement states.
+template <class D>
+std::string package_violation(const typename D::Instance& in) {
+    using Instance = typename D::Instance;
+    const Row<Instance>& reference = D::rows()[0];
+    std::vector<Bound<Instance>> bounds = D::package_bounds();
+    bounds.insert(bounds.end(), reference.bounds.begin(), reference.bounds.end());
+    return violation(in, D::walk, reference.name, reference.width, bounds);
+}
+
+// The checker of task D on an output, as `algosuite check` and the package's output validator
+// judge it: `reference` is the reference's answer where the task is exact (unused otherwise).
+template <class D>
+Judgement judge(const typename D::Instance& in, Source& output, const std::string& reference) {
+    if constexpr (D::kExact) {
+        return check_exact(output, reference, D::words());
+    } else {
+        return D::check(in, output);
+    }
+}
+
+// The length in bytes of the longest correct answer: the reference's answer where the task is
+// exact, else the longest the task allows.
+template <class D>
+std::uint64_t longest_answer(const typename D::Instance& in, const std::string& reference) {
+    if constexpr (D::kExact) {
+        return reference.size();
+    } else {
+        return D::answer_bytes(in);
+    }
+}
+
+// The longest output a checker reads: a longer one is a wrong answer.
+constexpr std::uint64_t kOutputFactor = 4;           // times the longest correct answer
+constexpr std::uint64_t kOutputAllowance = 1 << 20;  // plus these many bytes
+inline std::uint64_t output_limit(std::uint64_t longest) {
+    return kOutputFactor * longest + kOutputAllowance;
+}
+
 // A program row without its instance type.
 struct Program {
     std::string task;
@@ -186,6 +236,8 @@ class Case {
     virtual bool runs(std::size_t program) const = 0;
     // The first bound of program row `program` that the instance breaks, or "".
     virtual std::string violation(std::size_t program) const = 0;
+    // The first bound of the task's package that the instance breaks, or "" (package_violation).
+    virtual std::string package_violation() const = 0;
     // The task's checker on an output, read from `output` one token at a time; `reference` is
     // the reference's answer where the task has one answer per instance (unused otherwise).
     virtual Judgement check(Source& output, const std::string& reference) const = 0;
@@ -215,6 +267,8 @@ class Task {
     virtual const std::string& input_layout() const = 0;  // a newline after each line
     virtual const std::string& output_layout() const = 0;
     virtual const std::vector<Program>& programs() const = 0;  // the reference first
+    // The labels of the package's bounds, in the descriptor's order.
+    virtual const std::vector<std::string>& package_bounds() const = 0;
     // Whether every instance has one answer, the reference's: the checker then compares an
     // output with it.
     virtual bool exact() const = 0;
@@ -261,6 +315,8 @@ struct Defaults {
 // members:
 //   Instance; kName, kSummary, kInputLayout, kOutputLayout, kCheckedBy;
 //   rows(): the program rows, the reference first;
+//   package_bounds(): the bounds of the task's problem package, each within the reference's
+//     limits, together bounding every number of the instance (package_violation);
 //   format(in): the input text; read(text): the strict reader of the layout;
 //   walk(in, visit): the numbers of an instance in input order, as the bounds see them;
 //   kExact, words() and check(in, output): the checker (kExact: the answer is the reference's,
@@ -288,19 +344,12 @@ class TaskOf : public Task {
             const Row<Instance>& row = D::rows()[program];
             return suite::violation(in_, D::walk, row.name, row.width, row.bounds);
         }
+        std::string package_violation() const override { return suite::package_violation<D>(in_); }
         Judgement check(Source& output, const std::string& reference) const override {
-            if constexpr (D::kExact) {
-                return check_exact(output, reference, D::words());
-            } else {
-                return D::check(in_, output);
-            }
+            return judge<D>(in_, output, reference);
         }
         std::uint64_t answer_bytes(const std::string& reference) const override {
-            if constexpr (D::kExact) {
-                return reference.size();
-            } else {
-                return D::answer_bytes(in_);
-            }
+            return longest_answer<D>(in_, reference);
         }
         std::string expected(const std::string& reference) const override {
             if constexpr (D::kExact) {
@@ -336,12 +385,14 @@ class TaskOf : public Task {
           output_(D::kOutputLayout),
           checked_by_(D::kCheckedBy) {
         for (const Row<Instance>& row : D::rows()) programs_.push_back(erased(row));
+        for (const Bound<Instance>& b : D::package_bounds()) package_bounds_.push_back(b.label);
     }
     const std::string& name() const override { return name_; }
     const std::string& summary() const override { return summary_; }
     const std::string& input_layout() const override { return input_; }
     const std::string& output_layout() const override { return output_; }
     const std::vector<Program>& programs() const override { return programs_; }
+    const std::vector<std::string>& package_bounds() const override { return package_bounds_; }
     bool exact() const override { return D::kExact; }
     const std::string& checked_by() const override { return checked_by_; }
     using Task::read;
@@ -371,6 +422,7 @@ class TaskOf : public Task {
 
     std::string name_, summary_, input_, output_, checked_by_;
     std::vector<Program> programs_;
+    std::vector<std::string> package_bounds_;
 };
 
 // How a width reads, in words ("every number as 32 bits"; `amounts` describes Amounts64), and
