@@ -176,15 +176,17 @@ inline const ChangeBound kTableAmountBound = {
     [](Wide m, const Instance&) { return m >= 0 && m <= kTableAmount; }};
 
 // The bounds of the task's problem package: the reference's table of A * n + 1 entries small
-// enough to build in well under a second, more values than change-matrix takes and amounts far
-// above change-table's.
+// enough to build in well under a second and its n * n steps per amount few, more values than
+// change-matrix takes and amounts far above change-table's.
 constexpr long long kPackageMultiple = 5040;
-constexpr long long kPackageValues = 20;
-constexpr long long kPackageAmounts = 100000;
+constexpr long long kPackageValues = 100;
+constexpr long long kPackageTable = 20 * kPackageMultiple + 1;
+constexpr long long kPackageAmounts = 10000;
 inline const std::vector<ChangeBound>& package_bounds() {
     static const std::vector<ChangeBound> all = {
         range<Instance, 1, kPackageMultiple>("A"),
         range<Instance, 1, kPackageValues>("n"),
+        range<Instance, 1, kPackageTable>(kTableSize),
         range<Instance, 0, kPackageAmounts>("q"),
         kValuePositive,
         kDivides,

@@ -67,9 +67,9 @@ inline bool walk(const Instance& in, const Visit& visit) {
 }
 
 // The bounds of the task's problem package: circles of up to two million letters, so that an
-// answer stays within a few megabytes.
+// answer stays within a few megabytes; any k of 32 bits that is not negative.
 constexpr long long kPackageLetters = 1000000;
-constexpr long long kPackageChanges = 2 * kPackageLetters;
+constexpr long long kPackageChanges = 2147483647;
 inline const std::vector<Bound<Instance>>& package_bounds() {
     static const std::vector<Bound<Instance>> all = {
         range<Instance, 0, kPackageLetters>("a"),

@@ -3,6 +3,7 @@
 // bounds of their limits, the checker, and the instances the tools draw, enumerate and shrink.
 #pragma once
 
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -133,10 +134,9 @@ inline const LevelsBound kLevel = {"t[i]", "1 <= t[i] <= 3",
                                    [](Wide t, const Instance&) { return t >= 1 && t <= 3; }};
 
 // The bounds of the task's problem package: as many entries in all as a stride row holds, and
-// amounts small enough that no stock leaves 64 bits.
+// any 64-bit amounts, whose sums leave 64 bits.
 constexpr long long kPackageCases = 100000;
 constexpr long long kPackageEntries = 200000;
-constexpr long long kPackageAmount = 1000000000;
 inline Wide entries(const Instance& in) {
     Wide total = 0;
     for (const Case& c : in.cases) total += static_cast<Wide>(c.t.size());
@@ -150,7 +150,8 @@ inline const std::vector<LevelsBound>& package_bounds() {
          [](const Instance& in) { return " (it is " + to_text(entries(in)) + ")"; }},
         range<Instance, 0, kPackageEntries>("n"),
         kLevel,
-        range<Instance, -kPackageAmount, kPackageAmount>("x[i]"),
+        range<Instance, std::numeric_limits<long long>::min(),
+              std::numeric_limits<long long>::max()>("x[i]"),
     };
     return all;
 }

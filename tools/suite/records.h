@@ -117,15 +117,17 @@ inline const RecordsBound kStart = {
     [](const Instance& in) { return " = " + std::to_string(in.a.size()); }};
 
 // The bounds of the task's problem package: n and m as the stride rows, values within the
-// task's range on both sides.
+// task's range on both sides, the ignored numbers anywhere in 32 bits.
 constexpr long long kPackageCount = 200000;
+constexpr long long kInt32Least = -2147483648LL;
+constexpr long long kInt32Most = 2147483647;
 inline const std::vector<RecordsBound>& package_bounds() {
     static const std::vector<RecordsBound> all = {
         range<Instance, 0, kPackageCount>("n"),
         range<Instance, 0, kPackageCount>("m"),
         range<Instance, -kLargestValue, kLargestValue>("a[i]"),
         kStart,
-        range<Instance, -kLargestValue, kLargestValue>("y[j]"),
+        range<Instance, kInt32Least, kInt32Most>("y[j]"),
     };
     return all;
 }

@@ -134,15 +134,15 @@ inline const StrideBound kScanBound = {
     [](Wide product, const Instance&) { return product <= kInt64Max; }};
 
 // The bounds of the task's problem package: rows long enough to part the methods (the quadratic
-// scans take minutes at this length, the reference well under a second), values within every
+// scans take minutes at this length, the reference well under a second), gaps within every
 // program's read.
 constexpr long long kPackageLength = 200000;
-constexpr long long kPackageValue = 1000000000;
+constexpr long long kPackageGap = 2147483647;
 inline const std::vector<StrideBound>& package_bounds() {
     static const std::vector<StrideBound> all = {
         range<Instance, 0, kPackageLength>("n"),
-        range<Instance, 0, kPackageLength>("t"),
-        range<Instance, 1, kPackageValue>(kValues),
+        range<Instance, 0, kPackageGap>("t"),
+        kValueBlocks,
     };
     return all;
 }

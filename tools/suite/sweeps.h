@@ -141,20 +141,17 @@ inline const SweepsBound kSweeps = {"k[j]", "k >= 0",
                                     [](Wide k, const Instance&) { return k >= 0; }};
 
 // The bounds of the task's problem package: the simulation's k * (n - l + 1) steps per query
-// times the queries stay below a billion.
-constexpr long long kPackageCount = 10000;
-constexpr long long kPackageSweeps = 5;
+// times the queries stay near a quarter of a billion; starts anywhere in 32 bits.
+constexpr long long kPackageCount = 5000;
+constexpr long long kPackageSweeps = 10;
 constexpr long long kPackageValue = 1000000000;
+constexpr long long kPackageStart = 2147483647;
 inline const std::vector<SweepsBound>& package_bounds() {
     static const std::vector<SweepsBound> all = {
         range<Instance, 0, kPackageCount>("n"),
         range<Instance, 0, kPackageCount>("q"),
         range<Instance, -kPackageValue, kPackageValue>("a[i]"),
-        {"l[j]", "1 <= l <= n + 1",
-         [](Wide l, const Instance& in) {
-             return l >= 1 && l <= static_cast<Wide>(in.a.size()) + 1;
-         },
-         [](const Instance& in) { return " = " + std::to_string(in.a.size() + 1); }},
+        range<Instance, 1, kPackageStart>("l[j]", "l"),
         range<Instance, 0, kPackageSweeps>("k[j]", "k"),
     };
     return all;
