@@ -11,3 +11,4 @@ int run_check(const std::vector<std::string>& args);
 int run_stress(const std::vector<std::string>& args);
 int run_gen(const std::vector<std::string>& args);
 int run_tasks(const std::vector<std::string>& args);
+int run_package(const std::vector<std::string>& args);

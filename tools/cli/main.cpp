@@ -29,6 +29,7 @@ const Subcommand kSubcommands[] = {
      "run your own programs on seeded instances, each failure shrunk to a smallest instance"},
     {"gen", run_gen, "write a benchmark instance of a family, size and seed"},
     {"tasks", run_tasks, "list the tasks, their programs with relation and limits, and layouts"},
+    {"package", run_package, "write tasks as problem packages that contest judges load"},
 };
 
 const Subcommand* find(const std::string& name) {

@@ -1,0 +1,214 @@
+// Collecting a package's cases: the example files of the task, the benchmark families run as
+// `algosuite gen FAMILY SIZE SEED`, and the task's seeded random instances.
+#include "package/cases.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "process.h"
+#include "suite/layout.h"
+
+namespace package {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The size of each benchmark family in the packages, with what the size counts in its case's
+// name: the largest within the task's package bounds, where the methods part most.
+struct Sized {
+    const char* family;
+    const char* counts;
+    long long size;
+};
+
+const Sized kSizes[] = {
+    {"stride-distinct-t1", "n", 200000},
+    {"stride-distinct-t0", "n", 200000},
+    {"stride-distinct-tn", "n", 200000},
+    {"stride-ties-t1", "n", 200000},
+    {"stride-increasing-t0", "n", 200000},
+    {"stride-increasing-tn", "n", 200000},
+    {"stride-alternating-t0", "n", 200000},
+    {"change-amounts", "q", 10000},
+    {"change-table", "l", 100000000},
+    {"change-matrix", "k", 50400},
+    {"change-period", "a", 5040},
+    {"split-random", "n", 200000},
+    {"split-ties", "n", 200000},
+    {"pairing-mixed", "n", 200000},
+    {"pairing-pool-first", "n", 200000},
+    {"circle-alternating", "s", 2000000},
+    {"circle-two-runs", "s", 2000000},
+    {"records-random", "n", 200000},
+    {"records-increasing", "n", 200000},
+    {"sweeps-small-k", "n", 5000},
+    {"quotient-all-qualify", "", 1},
+    {"levels-one-case", "n", 200000},
+    {"levels-many-cases", "n", 200000},
+};
+
+// Random instances of the task among the secret cases, and their size.
+constexpr int kDraws = 4;
+constexpr int kDrawSize = 30;
+// Draws tried for each random case until one lies within the package's bounds.
+constexpr int kDrawTries = 1000;
+constexpr double kGenerateSeconds = 60;
+
+bool read_file(const fs::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    text = bytes.str();
+    return in.is_open() && !in.bad();
+}
+
+// Whether the card's worked example section names the example: `NAME`, `NAME.in` or a path
+// ending in /NAME.in.
+bool worked(const std::string& section, const std::string& name) {
+    return section.find("`" + name + "`") != std::string::npos ||
+           section.find("`" + name + ".") != std::string::npos ||
+           section.find("/" + name + ".") != std::string::npos;
+}
+
+class Collector {
+  public:
+    Collector(const suite::Task& task, std::vector<Case>& cases) : task_(task), cases_(cases) {}
+
+    // Adds the instance unless the package already holds its input.
+    void add(const std::string& group, const std::string& name, std::unique_ptr<suite::Case> c) {
+        std::string input = c->input();
+        if (!inputs_.insert(input).second) return;
+        cases_.push_back({group, name, std::move(input), std::move(c)});
+    }
+
+    const suite::Task& task_;
+    std::vector<Case>& cases_;
+    std::set<std::string> inputs_;
+};
+
+bool examples(Collector& to, const Sources& from, std::string& error) {
+    std::vector<fs::path> files;
+    std::error_code failed;
+    for (const auto& entry : fs::directory_iterator(from.examples, failed)) {
+        if (entry.path().extension() == ".in") files.push_back(entry.path());
+    }
+    if (failed) {
+        error = "cannot read " + from.examples + ": " + failed.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    // The samples first, so that an input that is also a secret example stays a sample.
+    for (const bool sample : {true, false}) {
+        for (const fs::path& file : files) {
+            const std::string name = file.stem().string();
+            if (worked(from.worked, name) != sample) continue;
+            std::string text, why;
+            if (!read_file(file, text)) {
+                error = "cannot read " + file.string();
+                return false;
+            }
+            std::unique_ptr<suite::Case> c = to.task_.read(text, why);
+            // Outside the package's bounds or the strict layout: not a case of the package.
+            if (!c || !c->package_violation().empty() ||
+                !suite::layout_breach(text, c->input()).empty()) {
+                continue;
+            }
+            to.add(sample ? "sample" : "secret", name, std::move(c));
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> families(const std::string& generator, std::string& error) {
+    process::Options options;
+    options.args = {"gen", "--list"};
+    const process::Result r = process::run(generator, "", options);
+    std::vector<std::string> names;
+    if (r.status != 0) {
+        error = "cannot list the benchmark families: " + generator + " gen --list: " + r.err;
+        return names;
+    }
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != ' ') names.push_back(line.substr(0, line.find(' ')));
+    }
+    return names;
+}
+
+bool benchmarks(Collector& to, const Sources& from, std::string& error) {
+    const std::string prefix = to.task_.name() + "-";
+    for (const std::string& family : families(from.generator, error)) {
+        if (family.rfind(prefix, 0) != 0) continue;
+        const Sized* sized = nullptr;
+        for (const Sized& s : kSizes) {
+            if (family == s.family) sized = &s;
+        }
+        if (sized == nullptr) {
+            error = "the benchmark family " + family + " has no size in the packages";
+            return false;
+        }
+        process::Options options;
+        options.args = {"gen", family, std::to_string(sized->size), std::to_string(from.seed)};
+        options.seconds = kGenerateSeconds;
+        const process::Result r = process::run(from.generator, "", options);
+        std::string why;
+        std::unique_ptr<suite::Case> c = r.status == 0 ? to.task_.read(r.out, why) : nullptr;
+        if (!c) {
+            error = "cannot write an instance of " + family + ": " + (r.status == 0 ? why : r.err);
+            return false;
+        }
+        const std::string broken = c->package_violation();
+        if (!broken.empty()) {
+            error = family + " at size " + std::to_string(sized->size) +
+                    " leaves the package's bounds: " + broken;
+            return false;
+        }
+        std::string name = family.substr(prefix.size());
+        if (*sized->counts != '\0')
+            name += "-" + std::string(sized->counts) + std::to_string(sized->size);
+        to.add("secret", name, std::move(c));
+    }
+    return error.empty();
+}
+
+void draws(Collector& to, const Sources& from) {
+    const suite::Task& task = to.task_;
+    std::mt19937_64 rng(from.seed);
+    const int count = task.fixed() ? task.count(kDraws) : kDraws;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = (task.fixed() ? "fixed-" : "random-") + std::to_string(i + 1);
+        for (int tries = 0; tries < kDrawTries; ++tries) {
+            std::unique_ptr<suite::Case> c = task.draw(rng, i, kDrawSize);
+            if (!c->package_violation().empty()) continue;
+            to.add("secret", name, std::move(c));
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+bool collect(const suite::Task& task, const Sources& from, std::vector<Case>& cases,
+             std::string& error) {
+    cases.clear();
+    Collector to(task, cases);
+    if (!examples(to, from, error) || !benchmarks(to, from, error)) return false;
+    draws(to, from);
+    std::stable_sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) {
+        return a.group != b.group ? a.group == "sample" : a.name < b.name;
+    });
+    for (std::size_t i = 1; i < cases.size(); ++i) {
+        if (cases[i].path() == cases[i - 1].path()) {
+            error = "two cases are named " + cases[i].path();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace package

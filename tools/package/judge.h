@@ -1,0 +1,56 @@
+// What a judge does with a package's programs, done the same way by the export: the judge's
+// build line, a run on one case within a processor-time, address-space and output limit that
+// also measures the run's peak virtual size (the limit a judge applies to statically linked
+// programs), and the verifier's time limits made from the slowest accepted run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace package {
+
+// The judge's build line for C++, after the compiler: `g++ -g -O2 -std=gnu++23 -static`.
+extern const std::vector<std::string> kBuildFlags;
+std::string build_line();
+
+// Builds `sources` into `binary` with the judge's line; "" when it built, else the compiler's
+// first error line.
+std::string build(const std::string& compiler, const std::vector<std::string>& sources,
+                  const std::string& binary);
+
+struct Limits {
+    double seconds = 0;        // processor time, user plus system
+    std::uint64_t memory = 0;  // bytes of address space, 0 for none
+    std::uint64_t output = 0;  // bytes of standard output, 0 for none
+};
+
+struct Run {
+    bool started = false;
+    std::string failure;           // why it could not start
+    int status = -1;               // exit status, -1 when it did not exit
+    int signal = 0;                // terminating signal, 0 when it exited
+    bool timed_out = false;        // beyond its processor time (or stopped by the wall guard)
+    bool output_exceeded = false;  // stopped at the output limit
+    double seconds = 0;            // processor time, user plus system
+    std::uint64_t peak = 0;        // peak virtual size in bytes (VmPeak)
+    std::string error;             // the first line of its standard error
+    bool ended() const { return status == 0 && signal == 0 && !timed_out && !output_exceeded; }
+};
+
+// Runs `binary` with standard input from the file `input` and standard output to the file
+// `output`, stopped at the limits; a wall-clock guard several times the processor time stops a
+// run that waits.
+Run run(const std::string& binary, const std::string& input, const std::string& output,
+        const Limits& limits);
+
+// The verifier's time limits in whole seconds: limit = max(1, round(slowest * multiplier)),
+// and the higher limit that wrong-answer and time-limit submissions run with,
+// max(limit + 1, round(slowest * margin)).
+struct TimeLimits {
+    int limit = 1;
+    int higher = 2;
+};
+TimeLimits time_limits(double slowest, double multiplier, double margin);
+
+}  // namespace package
