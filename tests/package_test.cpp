@@ -646,7 +646,7 @@ const std::vector<Sentence> kSentences = {
      "line 2, column 2, \"\\x0A\", " + kLayout + "a line break only where the layout ends a line"},
     {"stride", "3 1\n1 2 3\n", kValid, ""},
     {"stride", "1 0\n1000000229\n", kInvalid, "a[1] = 1000000229 breaks 1 <= a[i] <= 1000000228"},
-    {"stride", "200001 0\n", kInvalid, "n = 200001 breaks 0 <= n <= 200000"},
+    {"stride", "1 2147483648\n5\n", kInvalid, "t = 2147483648 breaks 0 <= t <= 2147483647"},
     {"change", "6 2 1\n4 3\n5\n", kInvalid, "v[1] = 4 breaks v[i] divides A = 6"},
     {"pairing", "1\n5\n1\n", kValid, ""},
     {"circle", "1000001 0 0\n", kInvalid, "a = 1000001 breaks 0 <= a <= 1000000"},

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
 
+#include "package/files.h"
 #include "process.h"
 #include "suite/layout.h"
 
@@ -59,14 +59,6 @@ constexpr int kDrawSize = 30;
 constexpr int kDrawTries = 1000;
 constexpr double kGenerateSeconds = 60;
 
-bool read_file(const fs::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    text = bytes.str();
-    return in.is_open() && !in.bad();
-}
-
 // Whether the card's worked example section names the example: `NAME`, `NAME.in` or a path
 // ending in /NAME.in.
 bool worked(const std::string& section, const std::string& name) {
@@ -108,7 +100,7 @@ bool examples(Collector& to, const Sources& from, std::string& error) {
             const std::string name = file.stem().string();
             if (worked(from.worked, name) != sample) continue;
             std::string text, why;
-            if (!read_file(file, text)) {
+            if (!read_file(file.string(), text)) {
                 error = "cannot read " + file.string();
                 return false;
             }

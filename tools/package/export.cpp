@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -92,6 +92,17 @@ void parallel(std::size_t count, unsigned jobs, const std::function<void(std::si
     for (std::thread& w : workers) w.join();
 }
 
+// How a run that did not end well ended, as a judge reports it.
+std::string ending(const Run& r, const Limits& limits) {
+    if (!r.started) return "cannot start: " + r.failure;
+    if (r.timed_out) return "over " + seconds_text(limits.seconds) + " of processor time";
+    std::string how = r.output_exceeded
+                          ? "more output than " + std::to_string(limits.output) + " bytes"
+                      : r.signal != 0 ? "ended by signal " + std::to_string(r.signal)
+                                      : "exit status " + std::to_string(r.status);
+    return r.error.empty() ? how : how + ": " + r.error;
+}
+
 // A YAML scalar: plain where it can be, else double-quoted.
 std::string yaml(const std::string& text) {
     if (text.find_first_not_of(
@@ -142,9 +153,11 @@ class Exporter {
     bool prepare() {
         target_ = o_.out + "/" + name_;
         if (!wrote(make_folder(o_.out))) return false;
-        std::error_code ignored;
-        for (const std::string& there : {target_, target_ + ".zip"}) {
-            if (!o_.force && (there == target_ || !o_.zip.empty()) && fs::exists(there, ignored)) {
+        std::vector<std::string> made_by_us = {target_};
+        if (!o_.zip.empty()) made_by_us.push_back(target_ + ".zip");
+        for (const std::string& there : made_by_us) {
+            std::error_code ignored;
+            if (!o_.force && fs::exists(there, ignored)) {
                 return failed(there + " exists (--force replaces it)");
             }
         }
@@ -156,14 +169,17 @@ class Exporter {
         return !work_.empty() || failed(why);
     }
 
-    // The card, the cases and their inputs.
+    // The card and the statement made from it, the cases and their inputs.
     bool gather() {
         const std::string card_path = o_.source + "/" + name_ + "/README.md";
         std::string markdown, why;
         if (!read_file(card_path, markdown)) {
             return failed("cannot read " + card_path + " (--source names the suite's checkout)");
         }
-        if (!read_card(markdown, card_, why)) return failed(card_path + ": " + why);
+        if (!read_card(markdown, card_, why) ||
+            !statement(card_, task_.package_bounds(), statement_, why)) {
+            return failed(card_path + ": " + why);
+        }
         Sources from;
         from.examples = o_.source + "/examples/" + name_ + "/within";
         from.worked = card_.worked;
@@ -207,13 +223,10 @@ class Exporter {
             o.verdict = Category::RunTimeError;
         } else if (r.timed_out) {
             o.verdict = Category::TimeLimit;
-            o.seen = "over " + seconds_text(cap) + " of processor time";
-        } else if (r.output_exceeded || r.signal != 0 || r.status != 0) {
+            o.seen = ending(r, l);
+        } else if (!r.ended()) {
             o.verdict = Category::RunTimeError;
-            o.seen = r.output_exceeded ? "more output than " + std::to_string(l.output) + " bytes"
-                     : r.signal != 0   ? "ended by signal " + std::to_string(r.signal)
-                                       : "exit status " + std::to_string(r.status);
-            if (!r.error.empty()) o.seen += ": " + r.error;
+            o.seen = ending(r, l);
         } else {
             std::string out;
             if (!read_file(output(p, c), out)) failed("cannot read " + output(p, c));
@@ -247,7 +260,7 @@ class Exporter {
             o.run = run(binaries_[0], input(c), output(0, c), l);
             if (!o.run.ended() || !read_file(output(0, c), answers_[c])) {
                 failed("the reference " + program(0) + " fails on " + cases_[c].path() + ": " +
-                       (o.run.started ? o.run.error : o.run.failure));
+                       ending(o.run, l));
             }
         });
         if (stopped_) return false;
@@ -494,12 +507,8 @@ class Exporter {
                      "  memory: " + std::to_string(report_.memory) +
                      "\n  output: " + std::to_string(report_.output) + "\n";
         if (!wrote(write_file(made_ + "/problem.yaml", yaml_text))) return false;
-        std::string tex, why;
-        if (!statement(card_, task_.package_bounds(), tex, why)) {
-            return failed(name_ + "/README.md: " + why);
-        }
         if (!wrote(make_folder(made_ + "/problem_statement")) ||
-            !wrote(write_file(made_ + "/problem_statement/problem.en.tex", tex))) {
+            !wrote(write_file(made_ + "/problem_statement/problem.en.tex", statement_))) {
             return false;
         }
         if (!write_sources(made_ + "/input_validators/" + name_, "input_validator.cpp")) {
@@ -528,10 +537,12 @@ class Exporter {
         made_.clear();
         report_.folder = target_;
         std::string line = target_ + " written";
+        std::error_code ignored;
+        // A zip of the package replaced would no longer hold its files.
+        if (o_.zip.empty() && o_.force) fs::remove(target_ + ".zip", ignored);
         if (!o_.zip.empty()) {
             const std::string zip = target_ + ".zip";
             const std::string partial = o_.out + "/." + name_ + ".zip.partial";
-            std::error_code ignored;
             fs::remove(partial, ignored);
             const std::string why = write_zip(o_.zip, target_, partial);
             if (!why.empty() || std::rename(partial.c_str(), zip.c_str()) != 0) {
@@ -552,6 +563,7 @@ class Exporter {
     const std::string name_;
     std::string target_, made_, work_;
     Card card_;
+    std::string statement_;  // problem_statement/problem.en.tex
     std::vector<Case> cases_;
     std::vector<std::string> answers_, binaries_;
     std::vector<std::vector<Outcome>> outcomes_;  // [program][case]
