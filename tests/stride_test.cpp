@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -609,5 +610,91 @@ TEST(Stride, DistinctValuesOverManyBlocks) {
         }
     }
 }
+
+// Rows that reach the edges of the union-find programs' root bits, 64 positions to a word: rows of
+// 1, 63 ... 4097 positions (one word, a word and one more position, 64^2 and one more), removals
+// that start at the last and first positions of the words, gaps that end at a word's edge or past
+// the row's last word, the full set (threshold 0 keeps every position a root), the empty one (the
+// largest value removes every position) and one threshold that removes every position at once.
+// Each row is checked against the brute force.
+enum class RootBitShape { kRising, kFalling, kWordEdgesFirst, kRandom, kAllEqual };
+
+struct RootBitRow {
+    std::string name;
+    long long n, t;
+    RootBitShape shape;
+};
+
+void PrintTo(const RootBitRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::vector<RootBitRow> root_bit_rows() {
+    const std::pair<RootBitShape, const char*> shapes[] = {
+        {RootBitShape::kRising, "Rising"},
+        {RootBitShape::kFalling, "Falling"},
+        {RootBitShape::kWordEdgesFirst, "WordEdgesFirst"},
+        {RootBitShape::kRandom, "Random"},
+        {RootBitShape::kAllEqual, "AllEqual"}};
+    std::vector<RootBitRow> rows;
+    for (const long long n : {1LL, 63LL, 64LL, 65LL, 128LL, 129LL, 4095LL, 4096LL, 4097LL}) {
+        // Gaps of 0 and 1, to the same place in the next word (63) and one past it, and past the
+        // row.
+        std::vector<long long> gaps = {0, 1, 63, 64, n};
+        std::sort(gaps.begin(), gaps.end());
+        gaps.erase(std::unique(gaps.begin(), gaps.end()), gaps.end());
+        for (const auto& [shape, label] : shapes) {
+            for (const long long t : gaps) {
+                rows.push_back(
+                    {std::string(label) + "_n" + std::to_string(n) + "_t" + std::to_string(t), n, t,
+                     shape});
+            }
+        }
+    }
+    return rows;
+}
+
+class UnionFindRootBits : public ::testing::TestWithParam<RootBitRow> {};
+
+TEST_P(UnionFindRootBits, AgreeWithBruteForce) {
+    const RootBitRow& row = GetParam();
+    std::mt19937_64 rng(static_cast<unsigned long long>(row.n * 64 + row.t));
+    const long long step = suite::stride::kLargestValue / (row.n + 1);
+    Instance in;
+    in.t = row.t;
+    for (long long i = 0; i < row.n; ++i) {
+        const bool edge = i % 64 == 63 || i % 64 == 0;
+        switch (row.shape) {
+            case RootBitShape::kRising:
+                in.a.push_back((i + 1) * step);
+                break;
+            case RootBitShape::kFalling:
+                in.a.push_back((row.n - i) * step);
+                break;
+            case RootBitShape::kWordEdgesFirst:
+                in.a.push_back(edge ? 1 + i : row.n + 1 + static_cast<long long>(rng() % 1000));
+                break;
+            case RootBitShape::kRandom:
+                in.a.push_back(1 + static_cast<long long>(rng() % suite::stride::kLargestValue));
+                break;
+            case RootBitShape::kAllEqual:
+                in.a.push_back(7);
+                break;
+        }
+    }
+    const std::string input = suite::stride::format(in);
+    const std::string expected = std::to_string(suite::stride::best(in, in.t)) + "\n";
+    for (const std::string& program : kUnionFind) {
+        const Outcome r = run(program, input);
+        EXPECT_EQ(r.status, 0) << program;
+        EXPECT_EQ(r.out, expected) << program;
+        EXPECT_EQ(r.err, "") << program;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnionFindRootBits, testing::ValuesIn(root_bit_rows()),
+                         [](const testing::TestParamInfo<RootBitRow>& row) {
+                             return row.param.name;
+                         });
 
 }  // namespace
