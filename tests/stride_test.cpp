@@ -697,4 +697,45 @@ INSTANTIATE_TEST_SUITE_P(Table, UnionFindRootBits, testing::ValuesIn(root_bit_ro
                              return row.param.name;
                          });
 
+// Rows of 500 to 3000 positions, several blocks of 500, with few or many distinct values and gaps
+// from 0 to a block and more: ties make a block's recompute run several times at one threshold,
+// before the last of its positions of that value is removed, and a recompute may touch only the
+// positions of its own block that lie above the threshold.
+TEST(Stride, TiedRowsOverSeveralBlocks) {
+    std::mt19937_64 rng(3000500);
+    const std::vector<long long> tops = {5, 30, 1000, suite::stride::kLargestValue};
+    for (int round = 0; round < 24; ++round) {
+        Instance in;
+        const long long n = 500 + static_cast<long long>(rng() % 2501);
+        const long long gaps[] = {0, 1, 2, static_cast<long long>(rng() % 50),
+                                  static_cast<long long>(rng() % 700)};
+        in.t = gaps[round % 5];
+        const long long top = tops[round % tops.size()];
+        for (long long i = 0; i < n; ++i) in.a.push_back(1 + static_cast<long long>(rng() % top));
+        check_all(in, in.t, "round " + std::to_string(round) + " n " + std::to_string(n));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Three million equal values need about 150 MB in the union-find programs, so they answer within
+// an address space of 512 MiB: no container grows by more than a few bytes per position.
+TEST(Stride, UnionFindRowsFitSmallMemory) {
+    constexpr long long kN = 3000000, kValue = 7;
+    RunOptions capped;
+    capped.seconds = 120;
+    capped.memory_cap = std::size_t{512} << 20;
+    for (const long long t : {0, 2}) {
+        Instance in;
+        in.t = t;
+        in.a.assign(kN, kValue);
+        const std::string expected = std::to_string(kValue * ((kN + t) / (t + 1))) + "\n";
+        for (const std::string& program : kUnionFind) {
+            const Outcome r = run(program, suite::stride::format(in), capped);
+            EXPECT_EQ(r.status, 0) << program << " t " << t;
+            EXPECT_EQ(r.err, "") << program << " t " << t;
+            EXPECT_EQ(r.out, expected) << program << " t " << t;
+        }
+    }
+}
+
 }  // namespace
