@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,8 +20,8 @@
 constexpr char kName[] = "stride-unionfind-scan";
 
 // Bytes the containers hold at the least for each element: the row, the threshold list, the order
-// list and the two union-find arrays.
-constexpr long double kBytesPerElement = 24;
+// list, the two union-find arrays and an eighth of a byte for the root bits.
+constexpr long double kBytesPerElement = 24.125;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the
 // operating system's reason.
@@ -55,29 +56,50 @@ void room(long long n) {
 }
 
 // Union-find over positions 0 .. n; position n is never removed. Every set is a run l .. r in
-// which l .. r - 1 are removed, and rightmost of its root is r.
+// which l .. r - 1 are removed, and rightmost of its root is r. A bit per position copies whether
+// it is a root (parent[v] == v), kept in step by link: a find tests the bits, an eighth of a byte
+// per position that stays in the nearest cache, and reads parent only to climb. Positions are
+// unsigned inside: a value read from an int array must be sign-widened before it can address
+// memory, a cycle at every step of a scan, where each lookup starts from the result of the last.
 class DSU {
   public:
     explicit DSU(int n)
-        : parent(static_cast<size_t>(n) + 1), rightmost(static_cast<size_t>(n) + 1) {
+        : parent(static_cast<size_t>(n) + 1),
+          rightmost(static_cast<size_t>(n) + 1),
+          roots(static_cast<size_t>(n) / kWordBits + 1, ~std::uint64_t{0}) {
         std::iota(parent.begin(), parent.end(), 0);
         std::iota(rightmost.begin(), rightmost.end(), 0);
     }
 
+    bool is_root(unsigned v) const { return (roots[v / kWordBits] >> (v % kWordBits) & 1) != 0; }
+
+    // parent[c] = b for a root c and b != c, which makes c no longer a root.
+    void link(unsigned c, unsigned b) {
+        parent[c] = static_cast<int>(b);
+        roots[c / kWordBits] &= ~(std::uint64_t{1} << (c % kWordBits));
+    }
+
     // Full path compression in two passes: a chain of removed positions may be as long as the
     // row, far deeper than the stack would allow a recursive find.
-    int get_parent(int v) {
-        int root = v;
-        while (parent[root] != root) root = parent[root];
-        while (parent[v] != root) {
-            const int up = parent[v];
-            parent[v] = root;
-            v = up;
+    unsigned get_parent(unsigned v) {
+        unsigned root = v;
+        while (!is_root(root)) root = up(root);
+        while (up(v) != root) {
+            const unsigned above = up(v);
+            parent[v] = static_cast<int>(root);
+            v = above;
         }
         return root;
     }
 
     std::vector<int> parent, rightmost;
+
+  private:
+    static constexpr unsigned kWordBits = 64;
+
+    unsigned up(unsigned v) const { return static_cast<unsigned>(parent[v]); }
+
+    std::vector<std::uint64_t> roots;  // bit v % 64 of word v / 64: v is a root; bits past n unused
 };
 
 int main() {
@@ -109,28 +131,32 @@ int main() {
 
         DSU dsu(n);
         // First remaining position at or after p, or n.
-        const auto next = [&](int p) { return dsu.rightmost[dsu.get_parent(p)]; };
-        const auto remove = [&](int w) {
-            const int c = dsu.get_parent(w), b = dsu.get_parent(w + 1);
+        const auto next = [&](unsigned p) {
+            return static_cast<unsigned>(dsu.rightmost[dsu.get_parent(p)]);
+        };
+        const auto remove = [&](unsigned w) {
+            const unsigned c = dsu.get_parent(w), b = dsu.get_parent(w + 1);
             if (c != b) {
                 dsu.rightmost[b] = std::max(dsu.rightmost[b], dsu.rightmost[c]);
-                dsu.parent[c] = b;
+                dsu.link(c, b);
             }
         };
 
+        const auto size = static_cast<unsigned>(n);
+        const unsigned long long step = 1ULL + static_cast<unsigned>(t);
         long long best = 0;
         int p = 0;
         for (const int x : thresholds) {
             for (; p < n && order[p].first <= x; ++p) remove(order[p].second);
             long long score = 0;
-            for (int s = next(0); s < n;) {
+            for (unsigned s = next(0); s < size;) {
                 // Widened before subtracting: a negative threshold could push a 32-bit
                 // difference past its range.
                 score += static_cast<long long>(a[s]) - x;
                 // The target i + t + 1 may pass the 32-bit range, so it is formed in 64 bits.
-                const long long j = 1LL + s + t;
-                if (j >= n) break;
-                s = next(static_cast<int>(j));
+                const unsigned long long j = s + step;
+                if (j >= size) break;
+                s = next(static_cast<unsigned>(j));
             }
             best = std::max(best, score);
         }

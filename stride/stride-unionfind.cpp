@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,8 +23,8 @@ constexpr long long kBlockSize = 500;
 constexpr size_t kPrefetchSteps = 4;
 
 // Bytes counted for each element when a row is refused: its value, threshold and order entries,
-// union-find node and chain hold 40, and 8 more keep the size at which rows are refused where it
-// was with the wider chains of before.
+// union-find node, jump target and chain total hold 44 and its root bit an eighth of a byte; the
+// rest of 48 keeps the size at which rows are refused where it was with the wider chains of before.
 constexpr long double kBytesPerElement = 48;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the
@@ -60,45 +61,74 @@ void room(long long n) {
 
 // Union-find over positions 0 .. n; position n is never removed. Every set is a run l .. r in
 // which l .. r - 1 are removed, and rightmost of its root is r. The parent and rightmost of a
-// position sit side by side: a lookup reads both of the root.
+// position sit side by side: a lookup reads both of the root. A bit per position copies whether
+// it is a root (parent[v] == v), kept in step by link: a find tests the bits, an eighth of a byte
+// per position, and reads parent only to climb. Positions are unsigned inside: a value read from
+// an int array must be sign-widened before it can address memory, a cycle at every step of a
+// scoring scan, where each read waits on the one before.
 class DSU {
   public:
     struct Node {
         int parent, rightmost;
     };
 
-    explicit DSU(int n) : node(static_cast<size_t>(n) + 1) {
+    explicit DSU(int n)
+        : node(static_cast<size_t>(n) + 1),
+          roots(static_cast<size_t>(n) / kWordBits + 1, ~std::uint64_t{0}) {
         for (size_t i = 0; i < node.size(); ++i) {
             node[i] = {static_cast<int>(i), static_cast<int>(i)};
         }
     }
 
+    bool is_root(unsigned v) const { return (roots[v / kWordBits] >> (v % kWordBits) & 1) != 0; }
+
+    // parent[c] = b for a root c and b != c, which makes c no longer a root.
+    void link(unsigned c, unsigned b) {
+        node[c].parent = static_cast<int>(b);
+        roots[c / kWordBits] &= ~(std::uint64_t{1} << (c % kWordBits));
+    }
+
     // Full path compression in two passes: a chain of removed positions may be as long as the
-    // row, far deeper than the stack would allow a recursive find. Most lookups start at a root
-    // or right under one, where there is nothing to compress: that test alone decides them, and
-    // the branch predictor learns it, where the loops would end at a coin toss of removed or not.
-    int get_parent(int v) {
-        const int up = node[v].parent;
-        if (node[up].parent == up) return up;
-        int root = up;
-        while (node[root].parent != root) root = node[root].parent;
-        while (node[v].parent != root) {
-            const int above = node[v].parent;
-            node[v].parent = root;
+    // row, far deeper than the stack would allow a recursive find. It tests v itself first, as
+    // suits the scoring scan: a scan repeats the last one's steps nearly all the way, so the
+    // branch predictor learns which of its lookups start at a root, and those wait on no read.
+    unsigned get_parent(unsigned v) {
+        unsigned root = v;
+        while (!is_root(root)) root = up(root);
+        while (up(v) != root) {
+            const unsigned above = up(v);
+            node[v].parent = static_cast<int>(root);
             v = above;
         }
         return root;
     }
 
+    // The same lookup where whether v is removed is a coin toss (removals, block recomputes).
+    // Most lookups start at a root or right under one, where there is nothing to compress:
+    // testing the parent of v decides both alike, and the branch predictor learns that test.
+    unsigned get_parent_near(unsigned v) {
+        const unsigned above = up(v);
+        return is_root(above) ? above : get_parent(v);
+    }
+
     std::vector<Node> node;
+
+  private:
+    static constexpr unsigned kWordBits = 64;
+
+    unsigned up(unsigned v) const { return static_cast<unsigned>(node[v].parent); }
+
+    std::vector<std::uint64_t> roots;  // bit v % 64 of word v / 64: v is a root; bits past n unused
 };
 
 // Per remaining position: the jump target, chain sum and chain count of the part of the scan that
-// takes it and stays in its block; side by side, since a step of the scoring scan reads all three.
-// A count of at most 500 takes 32 bits, so an entry is 16 bytes, four to a cache line.
-struct Chain {
+// takes it and stays in its block. The targets have an array of their own: a scoring step reads
+// the target at the position its lookup gave, and a 4-byte entry is addressed by the position as
+// read, where a 16-byte one needs it shifted first, on the path that every step waits on. Sum and
+// count, read together, sit side by side; a count of at most 500 takes 32 bits.
+struct Total {
     long long sum;
-    int cnt, jump;
+    int cnt;
 };
 
 int main() {
@@ -129,48 +159,53 @@ int main() {
         thresholds.erase(std::unique(thresholds.begin(), thresholds.end()), thresholds.end());
 
         DSU dsu(n);
-        std::vector<Chain> chain(n);
+        std::vector<int> jump(n);
+        std::vector<Total> total(n);
         // First remaining position at or after p, or n.
-        const auto next = [&](int p) { return dsu.node[dsu.get_parent(p)].rightmost; };
+        const auto next = [&](unsigned p) {
+            return static_cast<unsigned>(dsu.node[dsu.get_parent_near(p)].rightmost);
+        };
         // Step target i + t + 1, formed in 64 bits since it may pass the 32-bit range; a target
         // at or past n ends every scan, so it is kept as n.
-        const auto target = [&](int i) {
+        const auto target = [n, t](int i) {
             return static_cast<int>(std::min<long long>(1LL + i + t, n));
         };
         const auto same_block = [](int i, int j) { return i / kBlockSize == j / kBlockSize; };
-        const auto remove = [&](int w) {
-            const int c = dsu.get_parent(w), b = dsu.get_parent(w + 1);
+        const auto remove = [&](unsigned w) {
+            const unsigned c = dsu.get_parent_near(w), b = dsu.get_parent_near(w + 1);
             if (c != b) {
                 dsu.node[b].rightmost = std::max(dsu.node[b].rightmost, dsu.node[c].rightmost);
-                dsu.node[c].parent = b;
+                dsu.link(c, b);
             }
         };
         // Chains of the remaining positions of block g under threshold x, last position first so
         // that every in-block successor is current before it is read. The positions above x are
         // listed first, without a branch, since whether a value lies above x is a coin toss to the
-        // branch predictor.
+        // branch predictor; the listing is unrolled, as its loop test costs as much as its work.
         std::vector<int> above(kBlockSize);
-        const auto recompute = [&](long long g, int x) {
+        const auto recompute = [&, n](long long g, int x) {
             const int first = static_cast<int>(kBlockSize * g);
             const int end = static_cast<int>(std::min<long long>(n, first + kBlockSize));
             size_t count = 0;
+#pragma GCC unroll 4
             for (int i = end - 1; i >= first; --i) {
                 above[count] = i;
                 count += a[i] > x;
             }
             for (size_t k = 0; k < count; ++k) {
-                const int i = above[k];
+                // The value is read before the entries are written: the row and the targets are
+                // arrays of one size, placed alike within their pages, and a read at the page
+                // offset of a write still pending waits for it.
+                const int i = above[k], v = a[i];
                 const int j = target(i);
                 // Same block and below n: below the block's end, which is at most n.
-                const int s = j < end ? next(j) : n;
+                const int s = j < end ? static_cast<int>(next(j)) : n;
                 if (s < end) {
-                    chain[i].jump = chain[s].jump;
-                    chain[i].sum = a[i] + chain[s].sum;
-                    chain[i].cnt = 1 + chain[s].cnt;
+                    jump[i] = jump[s];
+                    total[i] = {v + total[s].sum, 1 + total[s].cnt};
                 } else {
-                    chain[i].jump = j;
-                    chain[i].sum = a[i];
-                    chain[i].cnt = 1;
+                    jump[i] = j;
+                    total[i] = {v, 1};
                 }
             }
         };
@@ -178,13 +213,11 @@ int main() {
         for (int i = n - 1; i >= 0; --i) {
             const int j = target(i);
             if (j < n && same_block(i, j)) {
-                chain[i].jump = chain[j].jump;
-                chain[i].sum = chain[j].sum + a[i];
-                chain[i].cnt = chain[j].cnt + 1;
+                jump[i] = jump[j];
+                total[i] = {total[j].sum + a[i], total[j].cnt + 1};
             } else {
-                chain[i].jump = j;
-                chain[i].sum = a[i];
-                chain[i].cnt = 1;
+                jump[i] = j;
+                total[i] = {a[i], 1};
             }
         }
 
@@ -192,11 +225,12 @@ int main() {
         // Consecutive thresholds differ by few removals, so a scan mostly lands where the last one
         // did. Every step moves to a later block, so a scan has at most n / 500 + 1 of them.
         struct Landing {
-            int from, s;
+            unsigned from, s;
         };
         std::vector<Landing> trail(static_cast<size_t>(n / kBlockSize) + 2, Landing{0, 0});
         size_t steps = 0;  // of the last scan
 
+        const auto size = static_cast<unsigned>(n);
         long long best = 0;
         int p = 0;
         for (const int x : thresholds) {
@@ -209,19 +243,21 @@ int main() {
             }
             long long score = 0;
             size_t k = 0;
-            for (int from = 0;; ++k) {
-                const int s = next(from);
-                if (s >= n) break;
+            for (unsigned from = 0;; ++k) {
+                // next(from), by the lookup that tests from itself first (see get_parent).
+                const unsigned s = dsu.node[dsu.get_parent(from)].rightmost;
+                if (s >= size) break;
                 if (k + kPrefetchSteps < steps) {
                     const Landing& ahead = trail[k + kPrefetchSteps];
                     __builtin_prefetch(&dsu.node[ahead.from]);
                     __builtin_prefetch(&dsu.node[ahead.s]);
-                    __builtin_prefetch(&chain[ahead.s]);
+                    __builtin_prefetch(&jump[ahead.s]);
+                    __builtin_prefetch(&total[ahead.s]);
                 }
                 trail[k] = {from, s};
-                score += chain[s].sum - static_cast<long long>(x) * chain[s].cnt;
-                from = chain[s].jump;
-                if (from >= n) {
+                score += total[s].sum - static_cast<long long>(x) * total[s].cnt;
+                from = jump[s];
+                if (from >= size) {
                     ++k;
                     break;
                 }

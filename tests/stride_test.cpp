@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -606,6 +607,133 @@ TEST(Stride, DistinctValuesOverManyBlocks) {
             }
             check_all(in, t, "n " + std::to_string(n) + " t " + std::to_string(t));
             if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// Rows that reach the edges of the union-find programs' root bits, 64 positions to a word: rows of
+// 1, 63 ... 4097 positions (one word, a word and one more position, 64^2 and one more), removals
+// that start at the last and first positions of the words, gaps that end at a word's edge or past
+// the row's last word, the full set (threshold 0 keeps every position a root), the empty one (the
+// largest value removes every position) and one threshold that removes every position at once.
+// Each row is checked against the brute force.
+enum class RootBitShape { kRising, kFalling, kWordEdgesFirst, kRandom, kAllEqual };
+
+struct RootBitRow {
+    std::string name;
+    long long n, t;
+    RootBitShape shape;
+};
+
+void PrintTo(const RootBitRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::vector<RootBitRow> root_bit_rows() {
+    const std::pair<RootBitShape, const char*> shapes[] = {
+        {RootBitShape::kRising, "Rising"},
+        {RootBitShape::kFalling, "Falling"},
+        {RootBitShape::kWordEdgesFirst, "WordEdgesFirst"},
+        {RootBitShape::kRandom, "Random"},
+        {RootBitShape::kAllEqual, "AllEqual"}};
+    std::vector<RootBitRow> rows;
+    for (const long long n : {1LL, 63LL, 64LL, 65LL, 128LL, 129LL, 4095LL, 4096LL, 4097LL}) {
+        // Gaps of 0 and 1, to the same place in the next word (63) and one past it, and past the
+        // row.
+        std::vector<long long> gaps = {0, 1, 63, 64, n};
+        std::sort(gaps.begin(), gaps.end());
+        gaps.erase(std::unique(gaps.begin(), gaps.end()), gaps.end());
+        for (const auto& [shape, label] : shapes) {
+            for (const long long t : gaps) {
+                rows.push_back(
+                    {std::string(label) + "_n" + std::to_string(n) + "_t" + std::to_string(t), n, t,
+                     shape});
+            }
+        }
+    }
+    return rows;
+}
+
+class UnionFindRootBits : public ::testing::TestWithParam<RootBitRow> {};
+
+TEST_P(UnionFindRootBits, AgreeWithBruteForce) {
+    const RootBitRow& row = GetParam();
+    std::mt19937_64 rng(static_cast<unsigned long long>(row.n * 64 + row.t));
+    const long long step = suite::stride::kLargestValue / (row.n + 1);
+    Instance in;
+    in.t = row.t;
+    for (long long i = 0; i < row.n; ++i) {
+        const bool edge = i % 64 == 63 || i % 64 == 0;
+        switch (row.shape) {
+            case RootBitShape::kRising:
+                in.a.push_back((i + 1) * step);
+                break;
+            case RootBitShape::kFalling:
+                in.a.push_back((row.n - i) * step);
+                break;
+            case RootBitShape::kWordEdgesFirst:
+                in.a.push_back(edge ? 1 + i : row.n + 1 + static_cast<long long>(rng() % 1000));
+                break;
+            case RootBitShape::kRandom:
+                in.a.push_back(1 + static_cast<long long>(rng() % suite::stride::kLargestValue));
+                break;
+            case RootBitShape::kAllEqual:
+                in.a.push_back(7);
+                break;
+        }
+    }
+    const std::string input = suite::stride::format(in);
+    const std::string expected = std::to_string(suite::stride::best(in, in.t)) + "\n";
+    for (const std::string& program : kUnionFind) {
+        const Outcome r = run(program, input);
+        EXPECT_EQ(r.status, 0) << program;
+        EXPECT_EQ(r.out, expected) << program;
+        EXPECT_EQ(r.err, "") << program;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnionFindRootBits, testing::ValuesIn(root_bit_rows()),
+                         [](const testing::TestParamInfo<RootBitRow>& row) {
+                             return row.param.name;
+                         });
+
+// Rows of 500 to 3000 positions, several blocks of 500, with few or many distinct values and gaps
+// from 0 to a block and more: ties make a block's recompute run several times at one threshold,
+// before the last of its positions of that value is removed, and a recompute may touch only the
+// positions of its own block that lie above the threshold.
+TEST(Stride, TiedRowsOverSeveralBlocks) {
+    std::mt19937_64 rng(3000500);
+    const std::vector<long long> tops = {5, 30, 1000, suite::stride::kLargestValue};
+    for (int round = 0; round < 24; ++round) {
+        Instance in;
+        const long long n = 500 + static_cast<long long>(rng() % 2501);
+        const long long gaps[] = {0, 1, 2, static_cast<long long>(rng() % 50),
+                                  static_cast<long long>(rng() % 700)};
+        in.t = gaps[round % 5];
+        const long long top = tops[round % tops.size()];
+        for (long long i = 0; i < n; ++i) in.a.push_back(1 + static_cast<long long>(rng() % top));
+        check_all(in, in.t, "round " + std::to_string(round) + " n " + std::to_string(n));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Three million equal values need about 150 MB in the union-find programs, so they answer within
+// an address space of 512 MiB: no container grows by more than a few bytes per position.
+TEST(Stride, UnionFindRowsFitSmallMemory) {
+    constexpr long long kN = 3000000, kValue = 7;
+    RunOptions capped;
+    capped.seconds = 120;
+    capped.memory_cap = std::size_t{512} << 20;
+    for (const long long t : {0, 2}) {
+        Instance in;
+        in.t = t;
+        in.a.assign(kN, kValue);
+        const std::string expected = std::to_string(kValue * ((kN + t) / (t + 1))) + "\n";
+        for (const std::string& program : kUnionFind) {
+            const Outcome r = run(program, suite::stride::format(in), capped);
+            EXPECT_EQ(r.status, 0) << program << " t " << t;
+            EXPECT_EQ(r.err, "") << program << " t " << t;
+            EXPECT_EQ(r.out, expected) << program << " t " << t;
         }
     }
 }
