@@ -31,6 +31,13 @@ TEST(Change, BinomialTablesBeyondMemoryAreRejected) {
     EXPECT_EQ(r.err, "change-binomial: not enough memory for this instance\n");
 }
 
+// change-matrix answers -1 for more than 10 values once it has skipped them, and reads no amount:
+// the answer does not wait for the rest of an open input.
+TEST(Change, MatrixReadsNoAmountPastTenValues) {
+    expect_stops_reading({{kMatrix, "1 11 1\n1 1 1 1 1 1 1 1 1 1 1\n", "-1\n"},
+                          {kMatrix, "6 12 3\n1 2 3 6 1 2 3 6 1 2 3 6 ", "-1\n"}});
+}
+
 TEST(Change, RandomAgainstBruteForce) {
     std::mt19937_64 rng(20261220);
     for (int round = 0; round < 80; ++round) {
