@@ -93,8 +93,10 @@ std::vector<long long> distinct(long long n) {
 
 // Stride selection: n, t, values. Distinct values are the worst case of every method's
 // per-threshold work; ties hold ten values only; increasing values release the positions in
-// order; alternating 1s and 2s repeat two thresholds n / 2 times each.
-enum class Values { kDistinct, kTies, kIncreasing, kAlternating };
+// order; alternating 1s and 2s repeat two thresholds n / 2 times each; peaks put the largest
+// value at every even position and 1, 2, 3, ... at the odd ones, so that with gap 1 the scan at
+// every threshold below the largest value takes the n / 2 peaks.
+enum class Values { kDistinct, kTies, kIncreasing, kAlternating, kPeaks };
 
 void stride(long long n, long long t, Values values) {
     out.num(n);
@@ -108,6 +110,7 @@ void stride(long long n, long long t, Values values) {
         if (values == Values::kTies) out.num((1 + below(10)) * 100000000);
         if (values == Values::kIncreasing) out.num((i + 1) * step);
         if (values == Values::kAlternating) out.num(1 + i % 2);
+        if (values == Values::kPeaks) out.num(i % 2 == 0 ? kLargestValue : 1 + i / 2);
     }
     out.line();
 }
@@ -271,6 +274,8 @@ const Family kFamilies[] = {
      [](long long n) { stride(n, n, Values::kIncreasing); }},
     {"stride-alternating-t0", "n, values 1 2 1 2 ..., gap 0", 1, kStreamed,
      [](long long n) { stride(n, 0, Values::kAlternating); }},
+    {"stride-peaks-t1", "n, the largest value at even positions, gap 1", 1, kStreamed,
+     [](long long n) { stride(n, 1, Values::kPeaks); }},
     {"change-amounts", "q amounts up to 10^18, A = 60, ten values", 1, kStreamed,
      [](long long q) { change(60, kSixtyValues, q, 0, kLargestAmount); }},
     {"change-table", "L, the largest of 1000 amounts, values 1 .. 10", 1, kLargestAmount,

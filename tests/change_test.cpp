@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run.h"
@@ -28,6 +29,13 @@ TEST(Change, BinomialTablesBeyondMemoryAreRejected) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "change-binomial: not enough memory for this instance\n");
+}
+
+// change-matrix answers -1 for more than 10 values once it has skipped them, and reads no amount:
+// the answer does not wait for the rest of an open input.
+TEST(Change, MatrixReadsNoAmountPastTenValues) {
+    expect_stops_reading({{kMatrix, "1 11 1\n1 1 1 1 1 1 1 1 1 1 1\n", "-1\n"},
+                          {kMatrix, "6 12 3\n1 2 3 6 1 2 3 6 1 2 3 6 ", "-1\n"}});
 }
 
 TEST(Change, RandomAgainstBruteForce) {
@@ -119,6 +127,16 @@ TEST(Change, BlockEdgesAgreeWithBruteForce) {
     }
 }
 
+// 1 / x modulo 1000000007 for x not a multiple of it: x^(1000000007 - 2).
+long long inverse_mod(long long x) {
+    constexpr long long kMod = suite::change::kMod;
+    long long inverse = 1;
+    for (long long b = x % kMod, e = kMod - 2; e > 0; e /= 2, b = b * b % kMod) {
+        if (e % 2 == 1) inverse = inverse * b % kMod;
+    }
+    return inverse;
+}
+
 // C(N, K) modulo 1000000007 for K < 1000000007: by Lucas' theorem only the lowest base-1000000007
 // digit of N counts, C(N mod 1000000007, K).
 long long binomial_mod(unsigned long long N, long long K) {
@@ -130,22 +148,31 @@ long long binomial_mod(unsigned long long N, long long K) {
         num = num * ((low - i) % kMod) % kMod;
         den = den * ((i + 1) % kMod) % kMod;
     }
-    long long inverse = 1;  // den^(kMod - 2)
-    for (long long b = den, e = kMod - 2; e > 0; e /= 2, b = b * b % kMod) {
-        if (e % 2 == 1) inverse = inverse * b % kMod;
-    }
-    return num * inverse % kMod;
+    return num * inverse_mod(den) % kMod;
 }
 
 // Hundreds of values, so that the entries of change-binomial's table and the sums over an amount's
 // residues are residues of every size: n values 1 pay m in C(m + n - 1, n - 1) ways, whatever
-// the common multiple A, and values mixed from the divisors of A agree with change-table.
+// the common multiple A, and values mixed from the divisors of A agree with change-table. With
+// A = 64 a block of the table sums 64 shifts, 32 pairs; with A = 9 it sums 9, four pairs and one
+// alone. For kWideFactor values the factor 1 / (n - 1)! that ends each answer is above 9.8 * 10^8
+// and an amount near 10^18 sums some 440 products of table entries, 56 runs of chains: a sum of
+// the runs left unreduced passes 2^64 once multiplied by that factor.
+constexpr int kWideFactor = 497;
+
 TEST(Change, ManyValuesAgreeWithClosedFormAndTable) {
     std::mt19937_64 rng(2024);
-    for (const int n : {257, 300}) {
+    const std::vector<std::pair<int, int>> rows = {{64, 257}, {64, 300}, {9, kWideFactor}};
+    for (const auto& [A, n] : rows) {
+        SCOPED_TRACE("A = " + std::to_string(A) + ", n = " + std::to_string(n));
         suite::change::Instance in;
-        in.A = 64;
+        in.A = A;
         in.values.assign(n, 1);
+        if (n == kWideFactor) {
+            long long factorial = 1;
+            for (int i = 1; i < n; ++i) factorial = factorial * i % suite::change::kMod;
+            ASSERT_GT(inverse_mod(factorial), 980000000);
+        }
         for (long long m = 0; m < 200; ++m) in.amounts.push_back(m * 97);
         for (int j = 0; j < 40; ++j) {
             in.amounts.push_back(static_cast<long long>(rng() >> 1));
@@ -158,8 +185,8 @@ TEST(Change, ManyValuesAgreeWithClosedFormAndTable) {
             expected += std::to_string(binomial_mod(N, n - 1)) + "\n";
         }
         const Outcome r = run(kBinomial, suite::change::format(in));
-        ASSERT_EQ(r.status, 0) << n;
-        ASSERT_EQ(r.out, expected) << n;
+        ASSERT_EQ(r.status, 0);
+        ASSERT_EQ(r.out, expected);
     }
     const std::vector<int> divisors = {1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30, 60};
     suite::change::Instance in;

@@ -54,6 +54,11 @@ TEST(Circle, RandomAgainstTheBuildersConditions) {
     EXPECT_GT(refused, 50);
 }
 
+// circle-constant reads nothing: with its standard input open and silent it still answers.
+TEST(Circle, ConstantReadsNothing) {
+    expect_stops_reading({{"circle-constant", "", "NO\n"}});
+}
+
 TEST(Circle, LargeCountsAreBalancedRuns) {
     const suite::circle::Instance in{1000000, 3, 6};
     const Outcome r = run("circle-blocks", suite::circle::format(in));

@@ -21,6 +21,16 @@ const std::vector<std::string> kOnly = {kProgram};
 const std::string kMax = "9223372036854775807";   // 2^63 - 1
 const std::string kMin = "-9223372036854775808";  // -2^63
 
+// Nothing after the T-th case is read, and a case with n <= 0 has no entries to read: the answer
+// does not wait for the rest of an open input.
+TEST(Levels, NothingReadAfterTheLastCase) {
+    expect_stops_reading({
+        {kProgram, "0\n", ""},
+        {kProgram, "-5\n", ""},
+        {kProgram, "1\n-1\n", "Yes\n"},
+    });
+}
+
 TEST(Levels, RandomAgainstDirectReading) {
     std::mt19937_64 rng(9101);
     long long yes = 0, no = 0;

@@ -19,30 +19,20 @@ const std::vector<std::string> kAll = {"pairing-nearest", "pairing-smallest"};
 const std::vector<std::string> kNearest = {"pairing-nearest"};
 const std::vector<std::string> kSmallest = {"pairing-smallest"};
 
-// The answer must not wait for input it does not need: the pipe stays open after the last
-// code the program reads, and the program has to answer and exit on its own.
+// The answer must not wait for input it does not need: the pipe stays open after the code where
+// the program says NO (the later codes never come) or after the last code, and the program has
+// to answer and exit on its own.
 TEST(Pairing, AnswersWithoutWaitingForTheRestOfTheInput) {
-    struct Open {
-        std::string input;
-        std::string program;
-        std::string expected;
-    };
-    const std::vector<Open> cases = {
-        {"2\n5 3\n2 ", "pairing-nearest", "NO\n"},
-        {"2\n5 3\n2 ", "pairing-smallest", "NO\n"},
-        {"4\n1 5 6 2\n1 1 2 2 ", "pairing-smallest", "NO\n"},
-        {"4\n1 5 6 2\n1 1 2 2 ", "pairing-nearest", "YES\n2 3\n1 4\n"},
-        {"3\n1 5 6\n1 1 2 7 7 7 ", "pairing-nearest", "YES\n2 3\n"},
-    };
-    RunOptions options;
-    options.seconds = 10;
-    options.keep_stdin = true;
-    for (const Open& c : cases) {
-        const Outcome r = run(c.program, c.input, options);
-        EXPECT_FALSE(r.timed_out) << c.program << " " << c.input;
-        EXPECT_EQ(r.status, 0) << c.program << " " << c.input;
-        EXPECT_EQ(r.out, c.expected) << c.program << " " << c.input;
-    }
+    expect_stops_reading({
+        {"pairing-nearest", "2\n5 3\n2 ", "NO\n"},
+        {"pairing-smallest", "2\n5 3\n2 ", "NO\n"},
+        {"pairing-nearest", "4\n3 5 1 9\n1 2 2 ", "NO\n"},
+        {"pairing-smallest", "4\n3 5 1 9\n1 2 2 ", "NO\n"},
+        {"pairing-smallest", "5\n1 5 6 2 7\n1 1 2 2 ", "NO\n"},
+        {"pairing-smallest", "4\n1 5 6 2\n1 1 2 2 ", "NO\n"},
+        {"pairing-nearest", "4\n1 5 6 2\n1 1 2 2 ", "YES\n2 3\n1 4\n"},
+        {"pairing-nearest", "3\n1 5 6\n1 1 2 7 7 7 ", "YES\n2 3\n"},
+    });
 }
 
 TEST(Pairing, RandomAgainstBruteForce) {

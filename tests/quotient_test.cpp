@@ -43,11 +43,14 @@ TEST(Quotient, EveryBlockQualifiesInGroupsOfHundred) {
 
 // The search budget defines the answer: the blocks processed are those reached within 0.9 s of
 // the process's own processor time, so a run must consume about that much of it, never half.
+// The scan stops at the first clock reading of 0.9 s or more, and the clock is read every 100
+// blocks, so a run ends a few milliseconds past it: in the release build 0.97 s tells it from a
+// scan that stops at 1 s. The sanitizer build starts and ends more slowly, so there it is 1.5 s.
 TEST(Quotient, SearchSpendsItsBudgetOfProcessorTime) {
     const Outcome r = runAll({"3 3\n"})[0];
     EXPECT_EQ(r.status, 0);
     EXPECT_GE(r.seconds, 0.85);
-    EXPECT_LE(r.seconds, 1.5);
+    EXPECT_LE(r.seconds, kSanitized ? 1.5 : 0.97);
 }
 
 // Products beyond 32 bits whose qualifying blocks end early, at b = 999: the answer is the same

@@ -20,6 +20,17 @@ const std::vector<std::string> kAll = {"split-threshold", "split-halves"};
 const std::vector<std::string> kThreshold = {"split-threshold"};
 const std::vector<std::string> kHalves = {"split-halves"};
 
+// n <= 0 reads nothing more: the answer does not wait for the rest of an open input.
+TEST(Split, NoValuesReadAfterACountBelowOne) {
+    std::vector<OpenInput> rows;
+    for (const std::string& program : kAll) {
+        for (const std::string input : {"0\n", "-3\n", "-2147483648\n"}) {
+            rows.push_back({program, input, "0 1\n"});
+        }
+    }
+    expect_stops_reading(rows);
+}
+
 TEST(Split, RandomAgainstBruteForce) {
     std::mt19937_64 rng(3101);
     for (int round = 0; round < 300; ++round) {

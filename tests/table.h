@@ -100,19 +100,46 @@ inline std::string example_name(const ::testing::TestParamInfo<Example>& param) 
     return name;
 }
 
-// Runs the program on the example and compares the whole outcome.
-inline void expect_example(const Example& e) {
+// The options of a run whose standard input may stay open after the input is written: a run
+// whose processor time stops growing (a program waiting on the silent pipe) is stopped.
+inline RunOptions open_input_options(bool keep_stdin) {
     RunOptions options;
     options.seconds = kSanitized ? 60 : 20;
+    options.keep_stdin = keep_stdin;
+    options.idle_seconds = kSanitized ? 20 : 10;
+    return options;
+}
+
+// Runs the program on the example and compares the whole outcome.
+inline void expect_example(const Example& e) {
     // An instance within the limits holds every number the program reads: its standard input
     // stays open after them, so that a program reading one byte more than it needs waits there
     // and fails by the time-out instead of passing on the end of the input.
-    options.keep_stdin = e.folder == "within";
-    options.idle_seconds = kSanitized ? 20 : 10;
-    const Outcome r = run(e.program, e.input, options);
+    const Outcome r = run(e.program, e.input, open_input_options(e.folder == "within"));
     EXPECT_EQ(r.status, e.status);
     EXPECT_EQ(r.out, e.out);
     EXPECT_EQ(r.err, e.err);
+}
+
+// An input up to the point where the program's card says it stops reading (no number at all, the
+// code where it answers NO, a count that leaves nothing to read), and its exact output.
+struct OpenInput {
+    std::string program;
+    std::string input;
+    std::string out;
+};
+
+// Runs each program with its standard input kept open after the input: it must answer and exit
+// with status 0 on its own, where a program reading one byte more waits and is stopped. The
+// first row that waits ends the test, as every later one would wait as long.
+inline void expect_stops_reading(const std::vector<OpenInput>& rows) {
+    for (const OpenInput& row : rows) {
+        const Outcome r = run(row.program, row.input, open_input_options(true));
+        ASSERT_FALSE(r.stalled || r.timed_out) << row.program << " waits on: " << row.input;
+        EXPECT_EQ(r.status, 0) << row.program << " on: " << row.input;
+        EXPECT_EQ(r.out, row.out) << row.program << " on: " << row.input;
+        EXPECT_EQ(r.err, "") << row.program << " on: " << row.input;
+    }
 }
 
 // The examples of a task as one parameterised test,
