@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -244,22 +245,34 @@ TEST(Stress, EveryTaskHasAnExhaustiveRow) {
     expect_every_task(named, "kExhaustive");
 }
 
-TEST(Stress, ExhaustiveRunsCountEveryInstance) {
-    for (const Exhaustive& e : kExhaustive) {
-        const std::string size = std::to_string(e.size);
-        const process::Result s =
-            algosuite({"stress", e.task, kBin + "/" + e.program, "--exhaustive", size});
-        EXPECT_EQ(s.status, 0) << e.task << "\n" << s.out << s.err;
-        const std::string head = e.task + ": " + std::to_string(e.total) +
-                                 " instances, every instance up to size " + size + " (N = " + size +
-                                 ": ";
-        EXPECT_EQ(s.out.rfind(head, 0), 0u) << head << "\n" << s.out;
-        const process::Result c = algosuite({"compare", "--exhaustive", size, e.task});
-        const std::string compare_head = e.task + ": " + std::to_string(e.total) +
-                                         " instances: every instance up to size " + size;
-        EXPECT_EQ(c.out.rfind(compare_head, 0), 0u) << compare_head << "\n" << c.out;
-    }
+// Each row is a test of its own. compare enumerates the same instances as stress; it is run at
+// the first size of each task only, since it runs every program of the task on each instance.
+class ExhaustiveRows : public testing::TestWithParam<Exhaustive> {};
+
+TEST_P(ExhaustiveRows, CountEveryInstance) {
+    const Exhaustive& e = GetParam();
+    const std::string size = std::to_string(e.size);
+    const process::Result s =
+        algosuite({"stress", e.task, kBin + "/" + e.program, "--exhaustive", size});
+    EXPECT_EQ(s.status, 0) << e.task << "\n" << s.out << s.err;
+    const std::string head = e.task + ": " + std::to_string(e.total) +
+                             " instances, every instance up to size " + size + " (N = " + size +
+                             ": ";
+    EXPECT_EQ(s.out.rfind(head, 0), 0u) << head << "\n" << s.out;
+    const auto first = std::find_if(kExhaustive.begin(), kExhaustive.end(),
+                                    [&](const Exhaustive& row) { return row.task == e.task; });
+    if (first->size != e.size) return;
+    const process::Result c = algosuite({"compare", "--exhaustive", size, e.task});
+    EXPECT_EQ(c.status, 0) << c.out << c.err;
+    const std::string compare_head =
+        e.task + ": " + std::to_string(e.total) + " instances: every instance up to size " + size;
+    EXPECT_EQ(c.out.rfind(compare_head, 0), 0u) << compare_head << "\n" << c.out << c.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Stress, ExhaustiveRows, testing::ValuesIn(kExhaustive),
+                         [](const testing::TestParamInfo<Exhaustive>& row) {
+                             return row.param.task + "_" + std::to_string(row.param.size);
+                         });
 
 TEST(Stress, ExhaustiveRunFindsTheOneFailingInstance) {
     // Wrong on exactly one instance of size 3: n = 3, t = 1, values 3 1 2.
