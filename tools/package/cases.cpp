@@ -34,6 +34,7 @@ const Sized kSizes[] = {
     {"stride-increasing-t0", "n", 200000},
     {"stride-increasing-tn", "n", 200000},
     {"stride-alternating-t0", "n", 200000},
+    {"stride-peaks-t1", "n", 200000},
     {"change-amounts", "q", 10000},
     {"change-table", "l", 100000000},
     {"change-matrix", "k", 50400},
