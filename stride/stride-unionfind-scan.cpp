@@ -20,8 +20,8 @@
 constexpr char kName[] = "stride-unionfind-scan";
 
 // Bytes the containers hold at the least for each element: the row, the threshold list, the order
-// list, the two union-find arrays and an eighth of a byte for the root bits.
-constexpr long double kBytesPerElement = 24.125;
+// list, the union-find's parents and an eighth of a byte for the root bits.
+constexpr long double kBytesPerElement = 20.125;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the
 // operating system's reason.
@@ -56,7 +56,9 @@ void room(long long n) {
 }
 
 // Union-find over positions 0 .. n; position n is never removed. Every set is a run l .. r in
-// which l .. r - 1 are removed, and rightmost of its root is r. A bit per position copies whether
+// which l .. r - 1 are removed, and its root is r: a removal links the run of the removed position
+// under the root of the run to its right, so a find gives the first remaining position at or
+// after its start, with no read after the climb. A bit per position copies whether
 // it is a root (parent[v] == v), kept in step by link: a find tests the bits, an eighth of a byte
 // per position that stays in the nearest cache, and reads parent only to climb. Positions are
 // unsigned inside: a value read from an int array must be sign-widened before it can address
@@ -65,10 +67,8 @@ class DSU {
   public:
     explicit DSU(int n)
         : parent(static_cast<size_t>(n) + 1),
-          rightmost(static_cast<size_t>(n) + 1),
           roots(static_cast<size_t>(n) / kWordBits + 1, ~std::uint64_t{0}) {
         std::iota(parent.begin(), parent.end(), 0);
-        std::iota(rightmost.begin(), rightmost.end(), 0);
     }
 
     bool is_root(unsigned v) const { return (roots[v / kWordBits] >> (v % kWordBits) & 1) != 0; }
@@ -92,7 +92,7 @@ class DSU {
         return root;
     }
 
-    std::vector<int> parent, rightmost;
+    std::vector<int> parent;
 
   private:
     static constexpr unsigned kWordBits = 64;
@@ -131,15 +131,10 @@ int main() {
 
         DSU dsu(n);
         // First remaining position at or after p, or n.
-        const auto next = [&](unsigned p) {
-            return static_cast<unsigned>(dsu.rightmost[dsu.get_parent(p)]);
-        };
+        const auto next = [&](unsigned p) { return dsu.get_parent(p); };
         const auto remove = [&](unsigned w) {
             const unsigned c = dsu.get_parent(w), b = dsu.get_parent(w + 1);
-            if (c != b) {
-                dsu.rightmost[b] = std::max(dsu.rightmost[b], dsu.rightmost[c]);
-                dsu.link(c, b);
-            }
+            if (c != b) dsu.link(c, b);
         };
 
         const auto size = static_cast<unsigned>(n);

@@ -1,6 +1,7 @@
 // Best stride-selection score over thresholds 0 and every distinct value, for 32-bit input.
 // Thresholds rise from the smallest; a union-find skips removed positions, and every block of
-// 500 positions keeps jump chains over its remaining elements, recomputed after each removal.
+// 500 positions keeps jump chains over its remaining elements, those before a removed position
+// recomputed after its removal.
 // O(n log n + n * 500 + D * n / 500) time for D distinct values (finds amortised), O(n) memory.
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -23,8 +25,9 @@ constexpr long long kBlockSize = 500;
 constexpr size_t kPrefetchSteps = 4;
 
 // Bytes counted for each element when a row is refused: its value, threshold and order entries,
-// union-find node, jump target and chain total hold 44 and its root bit an eighth of a byte; the
-// rest of 48 keeps the size at which rows are refused where it was with the wider chains of before.
+// union-find parent, jump target and chain total hold 40 and its root bit an eighth of a byte; the
+// rest of 48 keeps the size at which rows are refused where it was with the wider entries of
+// before.
 constexpr long double kBytesPerElement = 48;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the
@@ -60,31 +63,26 @@ void room(long long n) {
 }
 
 // Union-find over positions 0 .. n; position n is never removed. Every set is a run l .. r in
-// which l .. r - 1 are removed, and rightmost of its root is r. The parent and rightmost of a
-// position sit side by side: a lookup reads both of the root. A bit per position copies whether
+// which l .. r - 1 are removed, and its root is r: a removal links the run of the removed position
+// under the root of the run to its right, so a find gives the first remaining position at or
+// after its start, with no read after the climb. A bit per position copies whether
 // it is a root (parent[v] == v), kept in step by link: a find tests the bits, an eighth of a byte
 // per position, and reads parent only to climb. Positions are unsigned inside: a value read from
 // an int array must be sign-widened before it can address memory, a cycle at every step of a
 // scoring scan, where each read waits on the one before.
 class DSU {
   public:
-    struct Node {
-        int parent, rightmost;
-    };
-
     explicit DSU(int n)
-        : node(static_cast<size_t>(n) + 1),
+        : parent(static_cast<size_t>(n) + 1),
           roots(static_cast<size_t>(n) / kWordBits + 1, ~std::uint64_t{0}) {
-        for (size_t i = 0; i < node.size(); ++i) {
-            node[i] = {static_cast<int>(i), static_cast<int>(i)};
-        }
+        std::iota(parent.begin(), parent.end(), 0);
     }
 
     bool is_root(unsigned v) const { return (roots[v / kWordBits] >> (v % kWordBits) & 1) != 0; }
 
     // parent[c] = b for a root c and b != c, which makes c no longer a root.
     void link(unsigned c, unsigned b) {
-        node[c].parent = static_cast<int>(b);
+        parent[c] = static_cast<int>(b);
         roots[c / kWordBits] &= ~(std::uint64_t{1} << (c % kWordBits));
     }
 
@@ -97,7 +95,7 @@ class DSU {
         while (!is_root(root)) root = up(root);
         while (up(v) != root) {
             const unsigned above = up(v);
-            node[v].parent = static_cast<int>(root);
+            parent[v] = static_cast<int>(root);
             v = above;
         }
         return root;
@@ -111,12 +109,12 @@ class DSU {
         return is_root(above) ? above : get_parent(v);
     }
 
-    std::vector<Node> node;
+    std::vector<int> parent;
 
   private:
     static constexpr unsigned kWordBits = 64;
 
-    unsigned up(unsigned v) const { return static_cast<unsigned>(node[v].parent); }
+    unsigned up(unsigned v) const { return static_cast<unsigned>(parent[v]); }
 
     std::vector<std::uint64_t> roots;  // bit v % 64 of word v / 64: v is a root; bits past n unused
 };
@@ -162,9 +160,7 @@ int main() {
         std::vector<int> jump(n);
         std::vector<Total> total(n);
         // First remaining position at or after p, or n.
-        const auto next = [&](unsigned p) {
-            return static_cast<unsigned>(dsu.node[dsu.get_parent_near(p)].rightmost);
-        };
+        const auto next = [&](unsigned p) { return dsu.get_parent_near(p); };
         // Step target i + t + 1, formed in 64 bits since it may pass the 32-bit range; a target
         // at or past n ends every scan, so it is kept as n.
         const auto target = [n, t](int i) {
@@ -173,22 +169,20 @@ int main() {
         const auto same_block = [](int i, int j) { return i / kBlockSize == j / kBlockSize; };
         const auto remove = [&](unsigned w) {
             const unsigned c = dsu.get_parent_near(w), b = dsu.get_parent_near(w + 1);
-            if (c != b) {
-                dsu.node[b].rightmost = std::max(dsu.node[b].rightmost, dsu.node[c].rightmost);
-                dsu.link(c, b);
-            }
+            if (c != b) dsu.link(c, b);
         };
-        // Chains of the remaining positions of block g under threshold x, last position first so
-        // that every in-block successor is current before it is read. The positions above x are
+        // Chains of the remaining positions before w in w's block under threshold x, after the
+        // removal of w: a chain runs forwards, so those after w keep theirs. Last position first
+        // so that every in-block successor is current before it is read. The positions above x are
         // listed first, without a branch, since whether a value lies above x is a coin toss to the
         // branch predictor; the listing is unrolled, as its loop test costs as much as its work.
         std::vector<int> above(kBlockSize);
-        const auto recompute = [&, n](long long g, int x) {
-            const int first = static_cast<int>(kBlockSize * g);
+        const auto recompute = [&, n](int w, int x) {
+            const int first = static_cast<int>(w / kBlockSize * kBlockSize);
             const int end = static_cast<int>(std::min<long long>(n, first + kBlockSize));
             size_t count = 0;
 #pragma GCC unroll 4
-            for (int i = end - 1; i >= first; --i) {
+            for (int i = w - 1; i >= first; --i) {
                 above[count] = i;
                 count += a[i] > x;
             }
@@ -234,23 +228,23 @@ int main() {
         long long best = 0;
         int p = 0;
         for (const int x : thresholds) {
-            // A block is recomputed after every removal from it; only the last recompute at a
-            // threshold sees the block's final remaining set, and it overwrites the others.
+            // The part of a block before a removal is recomputed after it. The removals of one
+            // threshold come in the order of their positions, so the last in a block recomputes,
+            // with the block's final remaining set, every chain that the others wrote.
             for (; p < n && order[p].first <= x; ++p) {
                 const int w = order[p].second;
                 remove(w);
-                recompute(w / kBlockSize, x);
+                recompute(w, x);
             }
             long long score = 0;
             size_t k = 0;
             for (unsigned from = 0;; ++k) {
                 // next(from), by the lookup that tests from itself first (see get_parent).
-                const unsigned s = dsu.node[dsu.get_parent(from)].rightmost;
+                const unsigned s = dsu.get_parent(from);
                 if (s >= size) break;
                 if (k + kPrefetchSteps < steps) {
                     const Landing& ahead = trail[k + kPrefetchSteps];
-                    __builtin_prefetch(&dsu.node[ahead.from]);
-                    __builtin_prefetch(&dsu.node[ahead.s]);
+                    __builtin_prefetch(&dsu.parent[ahead.from]);
                     __builtin_prefetch(&jump[ahead.s]);
                     __builtin_prefetch(&total[ahead.s]);
                 }
