@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "process.h"
+#include "run.h"
 #include "suite/task.h"
 
 namespace {
@@ -31,23 +32,6 @@ const std::string kDocs = "share/doc/algosuite/";
 
 // Seconds granted to cpack, which also checks that the build is up to date.
 constexpr double kPackSeconds = 600;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        char name[] = "/tmp/package-test-XXXXXX";
-        const char* made = mkdtemp(name);
-        path_ = made ? made : "";
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 // The full path of a command found on PATH, or "" when there is none.
 std::string on_path(const std::string& command) {
@@ -278,7 +262,7 @@ TEST(Install, ExpectsEveryProgramAndEveryCard) {
 TEST(Install, TarballHoldsTheSuiteAndRuns) {
     const std::string tar = on_path("tar");
     if (tar.empty()) GTEST_SKIP() << "tar is not installed";
-    TempFolder folder;
+    TempFolder folder("package-test");
     const auto [package, list] = pack("TGZ", ".tar.gz", folder.path(), tar, "-tzf");
     ASSERT_NE(package, "");
     const std::vector<std::string> paths = lines(list);
@@ -340,7 +324,7 @@ TEST(Install, TarballHoldsTheSuiteAndRuns) {
 TEST(Install, DebHoldsTheSuite) {
     const std::string dpkg_deb = on_path("dpkg-deb");
     if (dpkg_deb.empty()) GTEST_SKIP() << "dpkg-deb is not installed";
-    TempFolder folder;
+    TempFolder folder("package-test");
     const auto [package, list] = pack("DEB", ".deb", folder.path(), dpkg_deb, "-c");
     ASSERT_NE(package, "");
     // A line of dpkg-deb -c: mode, owner/group, size, date, time, path.

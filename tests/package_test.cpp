@@ -52,23 +52,6 @@ const std::set<std::string> kLicenses = {"unknown",  "public domain", "cc0",    
 const std::set<std::string> kCategories = {"accepted", "wrong_answer", "time_limit_exceeded",
                                            "run_time_error"};
 
-class TempFolder {
-  public:
-    TempFolder() {
-        char name[] = "/tmp/problem-package-test-XXXXXX";
-        const char* made = mkdtemp(name);
-        path_ = made ? made : "";
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 process::Result command(const std::string& program, const std::vector<std::string>& args,
                         double seconds = kExportSeconds, const std::string& input = "") {
     process::Options options;
@@ -671,7 +654,7 @@ class Judged : public testing::TestWithParam<std::string> {};
 
 TEST_P(Judged, AsTheJudgeVerifiesIt) {
     const std::string task = GetParam();
-    TempFolder temp;
+    TempFolder temp("problem-package-test");
     const std::string out = temp.path() + "/packages";
     const process::Result r = algosuite({"package", task, "--out", out, "--zip"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -701,7 +684,7 @@ INSTANTIATE_TEST_SUITE_P(Package, Judged, testing::ValuesIn(task_names()),
 
 // Two exports with the same seed hold the same bytes, zips included.
 TEST(Package, SameSeedGivesTheSameFiles) {
-    TempFolder temp;
+    TempFolder temp("problem-package-test");
     std::map<std::string, std::vector<std::string>> made;
     for (const std::string seed : {"7", "7"}) {
         const std::string out = temp.path() + "/" + std::to_string(made.size());
@@ -717,7 +700,7 @@ TEST(Package, SameSeedGivesTheSameFiles) {
 }
 
 TEST(Package, ExistingPackageNeedsForce) {
-    TempFolder temp;
+    TempFolder temp("problem-package-test");
     const std::string out = temp.path() + "/packages";
     fs::create_directories(out + "/split/data/secret");
     std::ofstream(out + "/split/data/secret/stale.in") << "1\n1\n1\n";
@@ -740,7 +723,7 @@ TEST(Package, ExistingPackageNeedsForce) {
 // A write that fails (here at a file size limit) ends the export with one line, and no folder
 // that looks like a package is left.
 TEST(Package, FailedWriteLeavesNoPackage) {
-    TempFolder temp;
+    TempFolder temp("problem-package-test");
     const std::string out = temp.path() + "/packages";
     const process::Result r = command(
         "/bin/sh",
@@ -784,7 +767,7 @@ TEST(Package, ErrorsAreOneLine) {
         EXPECT_EQ(r.err, e.message);
     }
     // A checkout without the task's card leaves nothing behind in the packages' folder.
-    TempFolder temp;
+    TempFolder temp("problem-package-test");
     const process::Result sourceless =
         algosuite({"package", "split", "--source", "/nonexistent", "--out", temp.path()});
     EXPECT_EQ(sourceless.status, 1);

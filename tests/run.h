@@ -3,7 +3,10 @@
 // its time limit is killed, so a hang fails its test instead of blocking the suite.
 #pragma once
 
+#include <stdlib.h>
+
 #include <cstddef>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,3 +54,24 @@ Outcome run(const std::string& program, const std::string& input, RunOptions opt
 // `named` holds the task of each of its rows, `except` the tasks it leaves out on purpose.
 void expect_every_task(const std::vector<std::string>& named, const std::string& table,
                        const std::set<std::string>& except = {});
+
+// A fresh folder under /tmp named PREFIX-XXXXXX, removed with everything in it at the end of its
+// scope; its path is empty when it could not be made.
+class TempFolder {
+  public:
+    explicit TempFolder(const std::string& prefix) {
+        std::string name = "/tmp/" + prefix + "-XXXXXX";
+        const char* made = mkdtemp(name.data());
+        path_ = made ? made : "";
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
