@@ -18,48 +18,90 @@
 namespace {
 
 constexpr unsigned long long kMostJobs = 256;
+// The largest memory limit --memory states, in MiB: a terabyte.
+constexpr unsigned long long kMostMemory = 1 << 20;
 
 std::string usage_text() {
-    return "usage: algosuite package TASK... | --all [--out DIR] [--zip] [--force] [--seed S]\n"
-           "                         [--source DIR] [--jobs N]\n"
-           "Writes each task as a problem package (the legacy problem package format that\n"
-           "Kattis-style judges and DOMjudge import) in DIR/TASK: problem.yaml, the statement\n"
-           "made from the task's card, data/sample (the card's worked examples) and data/secret\n"
-           "(the other examples and every generator family, within the package's bounds) with\n"
-           "the reference's answers, the input validator, the output validator where the\n"
-           "default comparison cannot judge the task, and every program of the task under\n"
-           "submissions/ by the verdict it earns, each built with `" +
-           package::build_line() +
-           "`\n"
-           "and run as a judge runs it. The same seed gives the same files, but for the answers\n"
-           "of the timed quotient search.\n"
-           "  --all         every task\n"
-           "  --out DIR     folder of the packages (default: packages)\n"
-           "  --zip         also DIR/TASK.zip, the package's files at its top level (needs zip)\n"
-           "  --force       replace an existing package (its old files removed)\n"
-           "  --seed S      seed of the generated cases, 0 to 18446744073709551615 (default 1)\n"
-           "  --source DIR  the suite's checkout: programs, cards, examples, tools/suite\n"
-           "                (default: the checkout algosuite was built from)\n"
-           "  --jobs N      builds and runs at once, 1 to " +
+    return "usage: algosuite package TASK... | --all [--out DIR] [--format legacy|2025-09]\n"
+           "                         [--statement tex|pdf] [--memory MiB] [--zip] [--force]\n"
+           "                         [--seed S] [--source DIR] [--jobs N]\n"
+           "Writes each task as a problem package in DIR/TASK, in the problem package format's\n"
+           "legacy version (which most judges import) or its version 2025-09: problem.yaml with\n"
+           "the time limit, the statement made from the task's card, data/sample (the card's\n"
+           "worked examples) and data/secret (the other examples, every generator family, cases\n"
+           "at the bounds' ends and random cases, within the package's bounds) with the\n"
+           "reference's answers, the input validator and, where the default comparison cannot\n"
+           "judge the task, the output validator (each one C++ file), and every program of the\n"
+           "task under submissions/ by the verdicts it gets, each built with\n"
+           "`" + package::build_line() + "` and run as a judge runs it. A 2025-09 package also\n"
+           "states each program's verdicts per test group (submissions/submissions.yaml) and\n"
+           "holds data/invalid_input, data/invalid_output and data/valid_output. The statement\n"
+           "rendered as a PDF with the limits and the samples goes beside the package as\n"
+           "DIR/TASK.pdf (made with pdflatex, where it is installed). The same seed gives the\n"
+           "same files, but for the answers of the timed quotient search; the time limit is\n"
+           "measured on this machine.\n"
+           "  --all           every task\n"
+           "  --out DIR       folder of the packages (default: packages)\n"
+           "  --format F      legacy (default) or 2025-09\n"
+           "  --statement S   tex (default): the statement as LaTeX, which judges render; pdf:\n"
+           "                  the rendered PDF in its place, for a judge that shows only PDFs\n"
+           "                  (needs pdflatex)\n"
+           "  --memory MiB    state a memory limit, " +
+           std::to_string(package::kLeastMemory) + " to " + std::to_string(kMostMemory) +
+           " and at least twice the largest\n"
+           "                  peak of the accepted runs (default: none, the judge's own, typically\n"
+           "                  " + std::to_string(package::kJudgeMemory) + " MiB)\n"
+           "  --zip           also DIR/TASK.zip, the package's files at its top level (needs zip)\n"
+           "  --force         replace an existing package (its old files removed)\n"
+           "  --seed S        seed of the generated cases, 0 to 18446744073709551615 (default 1)\n"
+           "  --source DIR    the suite's checkout: programs, cards, examples, tools/suite\n"
+           "                  (default: the checkout algosuite was built from)\n"
+           "  --jobs N        builds and runs at once, 1 to " +
            std::to_string(kMostJobs) +
            " (default: the processors this process\n"
-           "                may use)\n"
-           "Prints each task's limits and each program's category with the first case that shows\n"
-           "it. Exit status 0 when every package is written, 1 when one cannot be (nothing half\n"
-           "written is left), 2 for a usage error.\n";
+           "                  may use)\n"
+           "Prints each task's limits and each program's folder with the first case that shows\n"
+           "it (and in the 2025-09 format its verdicts on each test group). Exit status 0 when\n"
+           "every package is written, 1 when one cannot be (nothing half written is left), 2 for\n"
+           "a usage error.\n";
+}
+
+std::string seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", s);
+    return text;
 }
 
 void report(const std::string& task, const package::Report& r) {
-    std::cout << task << ": " << r.samples + r.secrets << " cases (" << r.samples << " sample, "
-              << r.secrets << " secret) in " << r.folder << (r.zip.empty() ? "" : " and " + r.zip)
-              << "; time limit " << r.time.limit << " s (higher " << r.time.higher << " s), memory "
-              << r.memory << " MiB, output " << r.output << " MiB\n";
+    const bool current = r.format == package::Format::Current;
+    std::cout << task << ": " << package::format_name(r.format) << ", " << r.samples + r.secrets
+              << " cases (" << r.samples << " sample, " << r.secrets << " secret";
+    if (current) {
+        for (const auto& [group, count] : r.groups) std::cout << "; " << group << " " << count;
+    }
+    std::cout << ") in " << r.folder << (r.zip.empty() ? "" : " and " + r.zip)
+              << "; time limit " << seconds(r.time.limit) << " ("
+              << (current ? "too slow past " : "higher ") << seconds(r.time.cap) << "), memory "
+              << (r.memory == 0 ? std::string("not stated") : std::to_string(r.memory) + " MiB")
+              << ", output " << r.output << " MiB\n";
+    if (current) {
+        std::cout << "  validation data: " << r.invalid_inputs << " invalid inputs, "
+                  << r.invalid_outputs << " invalid outputs, " << r.valid_outputs
+                  << " valid outputs\n";
+    }
     std::size_t width = 0;
     for (const package::Placed& p : r.programs) width = std::max(width, p.program.size());
     for (const package::Placed& p : r.programs) {
         std::cout << "  " << p.program << std::string(width + 2 - p.program.size(), ' ')
                   << p.category;
         if (!p.first_case.empty()) std::cout << " on " << p.first_case << ": " << p.seen;
+        std::cout << "\n";
+        if (!current || p.category == "accepted") continue;
+        std::cout << "  " << std::string(width + 2, ' ');
+        for (std::size_t g = 0; g < p.groups.size(); ++g) {
+            std::cout << (g ? "; " : "") << p.groups[g].group << " "
+                      << package::codes_text(p.groups[g].codes);
+        }
         std::cout << "\n";
     }
     std::cout.flush();
@@ -78,6 +120,18 @@ int package_tasks(const std::vector<std::string>& args) {
         } else if (arg == "--out") {
             o.out = a.value();
             if (o.out.empty()) throw cli::UsageError{"--out needs a folder"};
+        } else if (arg == "--format") {
+            const std::string f = a.value();
+            if (f != "legacy" && f != "2025-09") {
+                throw cli::UsageError{"--format needs legacy or 2025-09"};
+            }
+            o.format = f == "legacy" ? package::Format::Legacy : package::Format::Current;
+        } else if (arg == "--statement") {
+            const std::string f = a.value();
+            if (f != "tex" && f != "pdf") throw cli::UsageError{"--statement needs tex or pdf"};
+            o.statement = f == "tex" ? package::Statement::Tex : package::Statement::Pdf;
+        } else if (arg == "--memory") {
+            o.memory = cli::number(arg, a.value(), package::kLeastMemory, kMostMemory);
         } else if (arg == "--zip") {
             zip = true;
         } else if (arg == "--force") {
@@ -114,6 +168,10 @@ int package_tasks(const std::vector<std::string>& args) {
     if (zip) {
         o.zip = process::find_program("zip");
         if (o.zip.empty()) return fail("--zip needs the zip program, which is not on the PATH");
+    }
+    o.pdflatex = process::find_program("pdflatex");
+    if (o.pdflatex.empty() && o.statement == package::Statement::Pdf) {
+        return fail("--statement pdf needs pdflatex, which is not on the PATH");
     }
     o.generator = cli::self_folder() + "/algosuite";
     // A file size limit fails the write, which is reported, instead of ending algosuite.

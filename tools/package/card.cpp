@@ -427,8 +427,35 @@ bool latex(const std::string& markdown, std::string& out, std::string& error) {
     return true;
 }
 
-bool statement(const Card& card, const std::vector<std::string>& bounds, std::string& out,
-               std::string& error) {
+namespace {
+
+// The sentence of the Output section on the answer's words: each exactly as shown, in its case
+// ("`YES` and `NO`, in capital letters"); "" for a task whose answers hold only numbers.
+std::string words_sentence(const std::vector<std::string>& words) {
+    if (words.empty()) return "";
+    std::string list;
+    bool capitals = true, capitalised = true;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        list += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + ("\\texttt{" + w + "}");
+        for (std::size_t k = 0; k < w.size(); ++k) {
+            const bool upper = std::isupper(static_cast<unsigned char>(w[k])) != 0;
+            capitals = capitals && upper;
+            capitalised = capitalised && upper == (k == 0);
+        }
+    }
+    const std::string how = capitals      ? ", in capital letters"
+                            : capitalised ? ", each with a capital first letter and the rest in "
+                                            "small letters"
+                                          : "";
+    return "Write the words of the answer exactly as shown: " + list + how +
+           ". A word written in another case is a wrong answer.\n\n";
+}
+
+}  // namespace
+
+bool statement(const Card& card, const std::vector<std::string>& bounds,
+               const std::vector<std::string>& words, std::string& out, std::string& error) {
     std::string title, task, input, output;
     if (!inline_text(card.title, title, error) || !latex(card.task, task, error) ||
         !latex(card.input, input, error) || !latex(card.output, output, error)) {
@@ -441,7 +468,7 @@ bool statement(const Card& card, const std::vector<std::string>& bounds, std::st
         if (!code_text(b, false, label, error)) return false;
         out += "\\item \\texttt{" + label + "}\n";
     }
-    out += "\\end{itemize}\n\n\\section*{Output}\n\n" + output;
+    out += "\\end{itemize}\n\n\\section*{Output}\n\n" + output + words_sentence(words);
     while (!out.empty() && out.back() == '\n') out.pop_back();
     out += "\n";
     return true;

@@ -23,10 +23,11 @@ bool read_card(const std::string& markdown, Card& card, std::string& error);
 // character escaped. False, with `error` set, for a character it cannot show.
 bool latex(const std::string& markdown, std::string& out, std::string& error);
 
-// The statement, problem_statement/problem.en.tex: a fragment that the format's template wraps,
+// The statement, problem.en.tex: a fragment that the format's template wraps,
 // \problemname{TITLE} first, the task, \section*{Input} with the layout and the package's
-// `bounds`, \section*{Output}.
-bool statement(const Card& card, const std::vector<std::string>& bounds, std::string& out,
-               std::string& error);
+// `bounds`, \section*{Output} with a sentence on the answer's `words` where it has some: that
+// they must be written exactly so, in that case.
+bool statement(const Card& card, const std::vector<std::string>& bounds,
+               const std::vector<std::string>& words, std::string& out, std::string& error);
 
 }  // namespace package

@@ -73,10 +73,12 @@ class Collector {
     Collector(const suite::Task& task, std::vector<Case>& cases) : task_(task), cases_(cases) {}
 
     // Adds the instance unless the package already holds its input.
-    void add(const std::string& group, const std::string& name, std::unique_ptr<suite::Case> c) {
+    void add(const std::string& kind, const std::string& name, std::unique_ptr<suite::Case> c) {
         std::string input = c->input();
         if (!inputs_.insert(input).second) return;
-        cases_.push_back({group, name, std::move(input), std::move(c)});
+        const bool sample = kind == "sample";
+        cases_.push_back(
+            {sample ? "sample" : "secret", sample ? "" : kind, name, std::move(input), std::move(c)});
     }
 
     const suite::Task& task_;
@@ -111,7 +113,7 @@ bool examples(Collector& to, const Sources& from, std::string& error) {
                 !suite::layout_breach(text, c->input()).empty()) {
                 continue;
             }
-            to.add(sample ? "sample" : "secret", name, std::move(c));
+            to.add(sample ? "sample" : "examples", name, std::move(c));
         }
     }
     return true;
@@ -164,7 +166,7 @@ bool benchmarks(Collector& to, const Sources& from, std::string& error) {
         std::string name = family.substr(prefix.size());
         if (*sized->counts != '\0')
             name += "-" + std::string(sized->counts) + std::to_string(sized->size);
-        to.add("secret", name, std::move(c));
+        to.add("families", name, std::move(c));
     }
     return error.empty();
 }
@@ -178,7 +180,7 @@ void draws(Collector& to, const Sources& from) {
         for (int tries = 0; tries < kDrawTries; ++tries) {
             std::unique_ptr<suite::Case> c = task.draw(rng, i, kDrawSize);
             if (!c->package_violation().empty()) continue;
-            to.add("secret", name, std::move(c));
+            to.add("random", name, std::move(c));
             break;
         }
     }

@@ -15,10 +15,21 @@ namespace package {
 
 struct Case {
     std::string group;  // "sample" or "secret"
+    // The kind of a secret case, its test group where the format has groups: "examples" (the
+    // card's other examples), "families" (the benchmark families), "random" (the draws); "" for
+    // a sample.
+    std::string kind;
     std::string name;   // the file name without .in: what the case is
     std::string input;  // in the strict layout
     std::unique_ptr<suite::Case> instance;
-    std::string path() const { return group + "/" + name; }
+    // Its name under data/: "sample/NAME", "secret/NAME", or with `grouped` "secret/KIND/NAME".
+    std::string path(bool grouped = false) const {
+        return group + "/" + (grouped && !kind.empty() ? kind + "/" : "") + name;
+    }
+    // Its test group under data/: "sample", "secret", or with `grouped` "secret/KIND".
+    std::string data_group(bool grouped) const {
+        return group + (grouped && !kind.empty() ? "/" + kind : "");
+    }
 };
 
 // Where the cases come from.

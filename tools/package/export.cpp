@@ -1,8 +1,8 @@
 // The export of one task, stage by stage: the cases, the programs built with the judge's line,
-// the reference's answers, each program's verdict found as a verifier finds it (the time limit
-// from the accepted programs' slowest run, the others run in the judge's order with the higher
-// limit until their first failing case), checked against the verdict the program's row
-// predicts, confirmed once more with the final limits, and the package's other files.
+// the reference's answers, every program's verdicts found as the format's verifier finds them
+// (runs with the package's limits until the time limit that follows from them stops moving),
+// checked against the verdicts the program's row predicts, and the package's files written by
+// the format's writer.
 #include "package/export.h"
 
 #include <algorithm>
@@ -15,7 +15,11 @@
 #include "package/card.h"
 #include "package/cases.h"
 #include "package/files.h"
+#include "package/judge.h"
+#include "package/probes.h"
+#include "package/render.h"
 #include "package/validators.h"
+#include "package/writer.h"
 
 namespace package {
 
@@ -23,50 +27,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How the time limit follows from the slowest accepted run (problem.yaml's limits).
-constexpr double kTimeMultiplier = 3;
-constexpr double kSafetyMargin = 1.5;
 // Processor time of the reference on one case before the export gives up.
 constexpr double kReferenceSeconds = 60;
+// The longest a time limit may grow to before the export gives up.
+constexpr double kMostTimeLimit = 60;
 constexpr std::uint64_t kMiB = 1 << 20;
-// The memory and output limits in MiB: at least twice what the package needs, a power of two
-// so that small differences between machines give the same limit, and at least these.
-constexpr std::uint64_t kLeastMemory = 64;
+// The output limit in MiB: at least twice the longest answer, a power of two, at least this.
 constexpr std::uint64_t kLeastOutput = 8;
-// Output of a run before the limits are known; a verifier warns about files over 100 MB.
+// Output of a reference run; a verifier warns about files over 100 MB.
 constexpr std::uint64_t kRunOutput = std::uint64_t{1} << 30;
 constexpr std::uint64_t kLargestFile = 100 * 1000 * 1000;
-
-// The licence of the problem text and data, and whom it names.
-const char* const kLicense = "cc by";
-const char* const kRightsOwner = "The algosuite developers";
-const char* const kProblemSource = "algosuite";
-
-enum class Category { Accepted, WrongAnswer, TimeLimit, RunTimeError };
-
-const char* folder_name(Category c) {
-    switch (c) {
-        case Category::Accepted:
-            return "accepted";
-        case Category::WrongAnswer:
-            return "wrong_answer";
-        case Category::TimeLimit:
-            return "time_limit_exceeded";
-        case Category::RunTimeError:
-            return "run_time_error";
-    }
-    return "";
-}
-
-// A run of a program on a case, judged.
-struct Outcome {
-    bool known = false;
-    double cap = 0;  // the processor-time limit it ran with
-    Run run;
-    Category verdict = Category::Accepted;
-    std::string seen;           // what the judge saw where it is not accepted
-    std::uint64_t written = 0;  // bytes of standard output
-};
+// An accepted output that differs from the answer is kept as a valid output up to this size.
+constexpr std::size_t kLongestOther = 4096;
 
 std::string seconds_text(double s) {
     char text[32];
@@ -103,24 +75,22 @@ std::string ending(const Run& r, const Limits& limits) {
     return r.error.empty() ? how : how + ": " + r.error;
 }
 
-// A YAML scalar: plain where it can be, else double-quoted.
-std::string yaml(const std::string& text) {
-    if (text.find_first_not_of(
-            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -.") ==
-            std::string::npos &&
-        !text.empty() && text.front() != ' ' && text.back() != ' ' && text.front() != '-') {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-    return quoted + "\"";
-}
+// A run of a program on a case, judged with the cap it ran with.
+struct Outcome {
+    bool known = false;
+    double cap = 0;
+    Run run;
+    Code code = Code::AC;  // AC also for a correct run slower than the time limit, below the cap
+    std::string seen;      // what the judge saw where it is not accepted
+};
 
 class Exporter {
   public:
     Exporter(const suite::Task& task, const Options& o,
              const std::function<void(const std::string&)>& progress, Report& report)
-        : task_(task), o_(o), say_(progress), report_(report), name_(task.name()) {}
+        : task_(task), o_(o), say_(progress), report_(report), name_(task.name()) {
+        report_.format = o.format;
+    }
 
     ~Exporter() {
         remove_folder(work_);
@@ -128,8 +98,8 @@ class Exporter {
     }
 
     bool make(std::string& error) {
-        const bool done = prepare() && gather() && build_all() && answer() && explore() &&
-                          confirm() && write_rest() && finish();
+        const bool done = prepare() && gather() && build_all() && answer() && judge_all() &&
+                          predicted() && place() && write_all() && finish();
         if (!done) error = error_;
         return done;
     }
@@ -143,17 +113,20 @@ class Exporter {
     }
     bool wrote(const std::string& why) { return why.empty() || failed(why); }
 
-    std::string input(std::size_t c) const { return made_ + "/data/" + cases_[c].path() + ".in"; }
+    bool grouped() const { return o_.format == Format::Current; }
+    std::string path(std::size_t c) const { return cases_[c].path(grouped()); }
+    std::string input(std::size_t c) const { return made_ + "/data/" + path(c) + ".in"; }
     std::string output(std::size_t p, std::size_t c) const {
         return work_ + "/" + std::to_string(p) + "-" + std::to_string(c) + ".out";
     }
     const std::string& program(std::size_t p) const { return task_.programs()[p].name; }
+    std::size_t programs() const { return task_.programs().size(); }
 
     // The package's folder and the work folder, made fresh; an existing package refused early.
     bool prepare() {
         target_ = o_.out + "/" + name_;
         if (!wrote(make_folder(o_.out))) return false;
-        std::vector<std::string> made_by_us = {target_};
+        std::vector<std::string> made_by_us = {target_, target_ + ".pdf"};
         if (!o_.zip.empty()) made_by_us.push_back(target_ + ".zip");
         for (const std::string& there : made_by_us) {
             std::error_code ignored;
@@ -169,7 +142,7 @@ class Exporter {
         return !work_.empty() || failed(why);
     }
 
-    // The card and the statement made from it, the cases and their inputs.
+    // The card and the statement made from it, the cases in the judge's order and their inputs.
     bool gather() {
         const std::string card_path = o_.source + "/" + name_ + "/README.md";
         std::string markdown, why;
@@ -177,7 +150,7 @@ class Exporter {
             return failed("cannot read " + card_path + " (--source names the suite's checkout)");
         }
         if (!read_card(markdown, card_, why) ||
-            !statement(card_, task_.package_bounds(), statement_, why)) {
+            !statement(card_, task_.package_bounds(), task_.words(), statement_, why)) {
             return failed(card_path + ": " + why);
         }
         Sources from;
@@ -186,33 +159,97 @@ class Exporter {
         from.generator = o_.generator;
         from.seed = o_.seed;
         if (!collect(task_, from, cases_, why)) return failed(why);
-        for (const char* group : {"/data/sample", "/data/secret"}) {
-            if (!wrote(make_folder(made_ + group))) return false;
-        }
+        std::stable_sort(cases_.begin(), cases_.end(), [&](const Case& a, const Case& b) {
+            return a.path(grouped()) < b.path(grouped());
+        });
         for (std::size_t c = 0; c < cases_.size(); ++c) {
-            if (!wrote(write_file(input(c), cases_[c].input))) return false;
+            if (!wrote(make_folder(made_ + "/data/" + cases_[c].data_group(grouped()))) ||
+                !wrote(write_file(input(c), cases_[c].input))) {
+                return false;
+            }
+            if (cases_[c].input.size() > kLargestFile) {
+                return failed(path(c) + " holds a file over 100 MB");
+            }
         }
         say_(std::to_string(cases_.size()) + " cases written");
         return true;
     }
 
     bool build_all() {
-        const std::size_t count = task_.programs().size();
-        binaries_.resize(count);
-        parallel(count, o_.jobs, [&](std::size_t p) {
+        binaries_.resize(programs());
+        parallel(programs(), o_.jobs, [&](std::size_t p) {
             const std::string source = o_.source + "/" + name_ + "/" + program(p) + ".cpp";
             binaries_[p] = work_ + "/" + program(p);
             const std::string why = build(o_.compiler, {source}, binaries_[p]);
             if (!why.empty()) failed("cannot build " + source + ": " + why);
         });
         if (stopped_) return false;
-        say_(std::to_string(count) + " programs built with " + build_line());
+        say_(std::to_string(programs()) + (programs() == 1 ? " program" : " programs") +
+             " built with " + build_line());
         return true;
     }
 
-    Outcome judged(std::size_t p, std::size_t c, double cap, const Limits& limits) {
-        Limits l = limits;
-        l.seconds = cap;
+    // The limits of every run but the reference's first ones: the package's memory, or a judge's
+    // typical default where it states none, and its output limit.
+    Limits judge_limits(double seconds) const {
+        Limits l;
+        l.seconds = seconds;
+        l.memory = (o_.memory != 0 ? o_.memory : kJudgeMemory) * kMiB;
+        l.output = report_.output * kMiB;
+        return l;
+    }
+
+    // The reference's answers, the .ans files (an empty answer is a valid one), and the output
+    // limit that follows from the longest.
+    bool answer() {
+        outcomes_.assign(programs(), std::vector<Outcome>(cases_.size()));
+        answers_.assign(cases_.size(), "");
+        others_.assign(cases_.size(), "");
+        Limits first = judge_limits(kReferenceSeconds);
+        first.output = kRunOutput;
+        parallel(cases_.size(), o_.jobs, [&](std::size_t c) {
+            Outcome& o = outcomes_[0][c];
+            o.known = true;
+            o.cap = kReferenceSeconds;
+            o.run = run(binaries_[0], input(c), output(0, c), first);
+            const bool read = o.run.ended() && read_file(output(0, c), answers_[c]);
+            remove_file(output(0, c));
+            if (!read) {
+                failed("the reference " + program(0) + " fails on " + path(c) + ": " +
+                       ending(o.run, first));
+            }
+        });
+        if (stopped_) return false;
+        std::uint64_t longest = 0;
+        double slowest = 0;
+        for (std::size_t c = 0; c < cases_.size(); ++c) {
+            const std::string& a = answers_[c];
+            const suite::Judgement own = cases_[c].instance->check(a, a);
+            if (own.verdict != suite::Verdict::Accepted) {
+                return failed("the reference's answer on " + path(c) +
+                              " is not accepted: " + own.message);
+            }
+            if ((!a.empty() && a.back() != '\n') || a.find('\r') != std::string::npos) {
+                return failed("the reference's answer on " + path(c) +
+                              " does not end with a newline or holds a carriage return");
+            }
+            if (a.size() > kLargestFile) return failed(path(c) + " holds a file over 100 MB");
+            if (!wrote(write_file(made_ + "/data/" + path(c) + ".ans", a))) return false;
+            longest = std::max<std::uint64_t>(longest, a.size());
+            slowest = std::max(slowest, outcomes_[0][c].run.seconds);
+            (cases_[c].group == "sample" ? report_.samples : report_.secrets) += 1;
+        }
+        report_.output =
+            std::max(kLeastOutput, power_of_two_at_least((2 * longest + kMiB - 1) / kMiB));
+        say_("answers of the reference " + program(0) + " on " + std::to_string(cases_.size()) +
+             " cases (" + std::to_string(report_.samples) + " sample, " +
+             std::to_string(report_.secrets) + " secret), slowest " + seconds_text(slowest));
+        return true;
+    }
+
+    // One run judged: too slow past the cap, a run-time error, or the checker's verdict.
+    Outcome judged(std::size_t p, std::size_t c, double cap) {
+        const Limits l = judge_limits(cap);
         Outcome o;
         o.known = true;
         o.cap = cap;
@@ -220,263 +257,241 @@ class Exporter {
         const Run& r = o.run;
         if (!r.started) {
             failed("cannot run " + binaries_[p] + ": " + r.failure);
-            o.verdict = Category::RunTimeError;
+            o.code = Code::RTE;
         } else if (r.timed_out) {
-            o.verdict = Category::TimeLimit;
+            o.code = Code::TLE;
             o.seen = ending(r, l);
         } else if (!r.ended()) {
-            o.verdict = Category::RunTimeError;
+            o.code = Code::RTE;
             o.seen = ending(r, l);
         } else {
             std::string out;
             if (!read_file(output(p, c), out)) failed("cannot read " + output(p, c));
-            o.written = out.size();
             const suite::Judgement j = cases_[c].instance->check(out, answers_[c]);
             if (j.verdict == suite::Verdict::Unchecked) {
-                failed(cases_[c].path() + ": the checker cannot judge " + program(p) + ": " +
-                       j.message);
+                failed(path(c) + ": the checker cannot judge " + program(p) + ": " + j.message);
             }
-            o.verdict =
-                j.verdict == suite::Verdict::Accepted ? Category::Accepted : Category::WrongAnswer;
+            o.code = j.verdict == suite::Verdict::Accepted ? Code::AC : Code::WA;
             o.seen = j.message;
+            if (o.code == Code::AC && out.size() <= kLongestOther && out != answers_[c]) {
+                std::lock_guard<std::mutex> hold(lock_);
+                if (others_[c].empty()) others_[c] = out;
+            }
         }
+        remove_file(output(p, c));
         return o;
     }
 
-    // The reference's answers, the .ans files; cases with an empty answer leave the package (a
-    // judge's answer file ends with a newline).
-    bool answer() {
-        const std::size_t count = task_.programs().size();
-        outcomes_.assign(count, std::vector<Outcome>(cases_.size()));
-        answers_.assign(cases_.size(), "");
-        Limits explore;
-        explore.output = kRunOutput;
-        parallel(cases_.size(), o_.jobs, [&](std::size_t c) {
-            Outcome& o = outcomes_[0][c];
-            o.known = true;
-            o.cap = kReferenceSeconds;
-            Limits l = explore;
-            l.seconds = kReferenceSeconds;
-            o.run = run(binaries_[0], input(c), output(0, c), l);
-            if (!o.run.ended() || !read_file(output(0, c), answers_[c])) {
-                failed("the reference " + program(0) + " fails on " + cases_[c].path() + ": " +
-                       ending(o.run, l));
-            }
-        });
-        if (stopped_) return false;
-        std::vector<std::size_t> kept;
-        for (std::size_t c = 0; c < cases_.size(); ++c) {
-            if (answers_[c].empty()) {
-                std::error_code ignored;
-                fs::remove(input(c), ignored);
-                continue;
-            }
-            const suite::Judgement own = cases_[c].instance->check(answers_[c], answers_[c]);
-            if (own.verdict != suite::Verdict::Accepted) {
-                return failed("the reference's answer on " + cases_[c].path() +
-                              " is not accepted: " + own.message);
-            }
-            if (answers_[c].back() != '\n' || answers_[c].find('\r') != std::string::npos) {
-                return failed("the reference's answer on " + cases_[c].path() +
-                              " does not end with a newline or holds a carriage return");
-            }
-            kept.push_back(c);
-        }
-        std::vector<Case> cases;
-        std::vector<std::string> answers;
-        std::vector<Outcome> reference;
-        for (std::size_t c : kept) {
-            cases.push_back(std::move(cases_[c]));
-            answers.push_back(std::move(answers_[c]));
-            reference.push_back(std::move(outcomes_[0][c]));
-        }
-        cases_ = std::move(cases);
-        answers_ = std::move(answers);
-        outcomes_.assign(count, std::vector<Outcome>(cases_.size()));
-        outcomes_[0] = std::move(reference);
+    // The group of test cases that a case belongs to in the package's rules.
+    std::string group(std::size_t c) const { return cases_[c].data_group(grouped()); }
+
+    // The slowest run that bounds the time limit from below, with the current verdicts: the
+    // legacy format takes the programs accepted on every case; the 2025-09 format every run of a
+    // program on a group where its rule permits no TLE, that is where it gets none.
+    double lower_bound(std::string& where) const {
         double slowest = 0;
-        for (std::size_t c = 0; c < cases_.size(); ++c) {
-            slowest = std::max(slowest, outcomes_[0][c].run.seconds);
-            if (!wrote(write_file(made_ + "/data/" + cases_[c].path() + ".ans", answers_[c]))) {
-                return false;
+        const auto take = [&](std::size_t p, std::size_t c) {
+            if (outcomes_[p][c].run.seconds < slowest) return;
+            slowest = outcomes_[p][c].run.seconds;
+            where = program(p) + " on " + path(c);
+        };
+        for (std::size_t p = 0; p < programs(); ++p) {
+            std::set<std::string> slow;  // groups where p gets a TLE or is not judged
+            bool accepted = true;
+            for (std::size_t c = 0; c < cases_.size(); ++c) {
+                const Outcome& o = outcomes_[p][c];
+                if (!o.known || o.code == Code::TLE) slow.insert(group(c));
+                accepted = accepted && o.known && o.code == Code::AC;
             }
-            if (answers_[c].size() > kLargestFile || cases_[c].input.size() > kLargestFile) {
-                return failed(cases_[c].path() + " holds a file over 100 MB");
+            for (std::size_t c = 0; c < cases_.size(); ++c) {
+                if (o_.format == Format::Legacy ? accepted : slow.count(group(c)) == 0) take(p, c);
             }
-            (cases_[c].group == "sample" ? report_.samples : report_.secrets) += 1;
         }
-        say_("answers of the reference " + program(0) + " on " + std::to_string(cases_.size()) +
-             " cases (" + std::to_string(report_.samples) + " sample, " +
-             std::to_string(report_.secrets) + " secret), slowest " + seconds_text(slowest));
-        return true;
+        return slowest;
     }
 
-    // The time limits of the accepted programs so far, and the slowest accepted run.
-    TimeLimits limits(const std::vector<bool>& accepted) {
-        double slowest = 0;
-        for (std::size_t p = 0; p < accepted.size(); ++p) {
-            for (std::size_t c = 0; accepted[p] && c < cases_.size(); ++c) {
-                const double s = outcomes_[p][c].run.seconds;
-                if (s < slowest) continue;
-                slowest = s;
-                report_.slowest_run = program(p) + " on " + cases_[c].path();
-            }
-        }
-        report_.slowest = slowest;
-        return time_limits(slowest, kTimeMultiplier, kSafetyMargin);
-    }
-
-    // Every program runs in the judge's order with the higher time limit of the programs
-    // accepted so far until its first failing case; one that passes every case is accepted,
-    // which may raise the limits, so that the others' time-outs run again with the new higher
-    // limit until nothing changes.
-    bool explore() {
-        const std::size_t count = task_.programs().size();
-        accepted_.assign(count, false);
-        accepted_[0] = true;
-        first_.assign(count, cases_.size());
-        Limits explore;
-        explore.output = kRunOutput;
+    // Every program but the reference runs with the cap of the current limits; the legacy
+    // format's verifier stops a program at its first failing case, the 2025-09 format's judges
+    // every case. The time limit that follows may grow, and runs stopped at a lower cap run again,
+    // until it stops moving.
+    bool judge_all() {
+        const bool stop = o_.format == Format::Legacy;
         for (;;) {
-            const TimeLimits t = limits(accepted_);
-            std::vector<std::size_t> open;
-            for (std::size_t p = 1; p < count; ++p) {
-                if (!accepted_[p]) open.push_back(p);
+            report_.slowest = lower_bound(report_.slowest_run);
+            const Timing t = timing(o_.format, report_.slowest);
+            if (t.limit > kMostTimeLimit) {
+                return failed("the time limit would be " + seconds_text(t.limit) +
+                              ", set by " + report_.slowest_run);
             }
-            parallel(open.size(), o_.jobs, [&](std::size_t i) {
-                const std::size_t p = open[i];
-                first_[p] = cases_.size();
-                for (std::size_t c = 0; c < cases_.size() && !stopped_; ++c) {
-                    Outcome& o = outcomes_[p][c];
-                    if (!o.known || (o.verdict == Category::TimeLimit && o.cap < t.higher)) {
-                        o = judged(p, c, t.higher, explore);
-                    }
-                    if (o.verdict != Category::Accepted) {
-                        first_[p] = c;
+            const bool moved = t.limit != report_.time.limit || t.cap != report_.time.cap;
+            report_.time = t;
+            // The runs due: in the legacy format each program's in the judge's order, up to its
+            // first failure known at this cap; in the 2025-09 format every one at once.
+            std::vector<std::vector<std::size_t>> due(programs());
+            std::vector<std::pair<std::size_t, std::size_t>> pairs;
+            for (std::size_t p = 1; p < programs(); ++p) {
+                for (std::size_t c = 0; c < cases_.size(); ++c) {
+                    const Outcome& o = outcomes_[p][c];
+                    const bool lower_cap = o.code == Code::TLE && o.cap < t.cap;
+                    if (!o.known || lower_cap) {
+                        due[p].push_back(c);
+                        pairs.push_back({p, c});
+                    } else if (stop && o.code != Code::AC) {
                         break;
                     }
                 }
-            });
-            if (stopped_) return false;
-            bool grew = false;
-            for (std::size_t p : open) {
-                if (first_[p] != cases_.size()) continue;
-                accepted_[p] = true;
-                grew = true;
             }
-            if (!grew) break;
+            if (pairs.empty() && !moved) break;
+            if (stop) {
+                parallel(programs(), o_.jobs, [&](std::size_t p) {
+                    for (std::size_t c : due[p]) {
+                        outcomes_[p][c] = judged(p, c, t.cap);
+                        if (stopped_ || outcomes_[p][c].code != Code::AC) break;
+                    }
+                });
+            } else {
+                parallel(pairs.size(), o_.jobs, [&](std::size_t k) {
+                    const auto [p, c] = pairs[k];
+                    outcomes_[p][c] = judged(p, c, t.cap);
+                });
+            }
+            if (stopped_) return false;
         }
-        report_.time = limits(accepted_);
-        return predicted();
+        return within_limits();
     }
 
-    // Each program's verdict against the one its row predicts: the reference and the programs
-    // that agree with it wherever the cases lie in their range are accepted, or too slow; one
-    // that leaves its range fails on the first such case; one that differs on purpose fails on
-    // some case.
+    // In the legacy format no run before a program's first failure ends between the time limit
+    // and the cap, where its folder would depend on which limit the judge applies. (In the
+    // 2025-09 format such a run can only lie in a group where the program is also stopped at
+    // the cap: its rule there permits both verdicts.) No accepted run needs more than half the
+    // memory the package grants.
+    bool within_limits() {
+        const Timing& t = report_.time;
+        say_("time limit " + seconds_text(t.limit) + " (slowest bounding run " +
+             seconds_text(report_.slowest) + ", " + report_.slowest_run + "), too slow past " +
+             seconds_text(t.cap) + "; output " + std::to_string(report_.output) + " MiB");
+        for (std::size_t p = 1; o_.format == Format::Legacy && p < programs(); ++p) {
+            for (std::size_t c = 0; c < cases_.size(); ++c) {
+                const Outcome& o = outcomes_[p][c];
+                if (!o.known || o.code == Code::TLE || o.run.seconds <= t.limit) continue;
+                return failed(program(p) + " runs " + seconds_text(o.run.seconds) + " on " +
+                              path(c) + ", between the time limit " + seconds_text(t.limit) +
+                              " and " + seconds_text(t.cap));
+            }
+        }
+        std::string where;
+        for (std::size_t p = 0; p < programs(); ++p) {
+            bool accepted = true;
+            for (const Outcome& o : outcomes_[p]) accepted = accepted && o.code == Code::AC;
+            for (std::size_t c = 0; accepted && c < cases_.size(); ++c) {
+                if (outcomes_[p][c].run.peak < report_.peak) continue;
+                report_.peak = outcomes_[p][c].run.peak;
+                where = program(p) + " on " + path(c);
+            }
+        }
+        if (report_.peak == 0) return failed("cannot measure the peak of the accepted runs");
+        const std::uint64_t granted = o_.memory != 0 ? o_.memory : kJudgeMemory;
+        const std::uint64_t needed = (2 * report_.peak + kMiB - 1) / kMiB;
+        if (needed > granted) {
+            return failed("the memory limit " + std::to_string(granted) +
+                          " MiB is below twice the largest peak of the accepted runs (" +
+                          std::to_string(report_.peak / kMiB) + " MiB, " + where + ")" +
+                          (o_.memory != 0 ? "" : "; --memory sets a higher one"));
+        }
+        report_.memory = o_.memory;
+        return true;
+    }
+
+    // Whether a run ended with the suite's line for an instance beyond the memory it may use: a
+    // limit of resources, as a time-out is, not a wrong answer.
+    static bool refused(const Outcome& o) {
+        const std::string line = ": not enough memory for this instance";
+        return o.code == Code::RTE && o.run.status == 1 && o.run.error.size() > line.size() &&
+               o.run.error.compare(o.run.error.size() - line.size(), line.size(), line) == 0;
+    }
+
+    // Each program's verdicts against those its row predicts: the programs that agree with the
+    // reference get AC or TLE (or refuse for memory) wherever a case lies in their range, and
+    // where one leaves its range
+    // first the judge sees it fail; one that differs on purpose fails on some case.
     bool predicted() {
-        for (std::size_t p = 1; p < task_.programs().size(); ++p) {
+        for (std::size_t p = 1; p < programs(); ++p) {
             const suite::Program& row = task_.programs()[p];
-            std::size_t outside = cases_.size();
-            std::string why;
-            for (std::size_t c = 0; c < cases_.size() && outside == cases_.size(); ++c) {
+            bool failing = false, outside_seen = false;
+            for (std::size_t c = 0; c < cases_.size(); ++c) {
+                const Outcome& o = outcomes_[p][c];
+                if (!o.known) continue;
+                failing = failing || o.code != Code::AC;
+                if (row.relation == suite::Relation::Differs) continue;
                 const suite::Case& in = *cases_[c].instance;
-                why = !in.runs(p) ? "outside its range " + row.range : in.violation(p);
-                if (!why.empty()) outside = c;
-            }
-            const std::size_t f = first_[p];
-            const Category verdict =
-                f < cases_.size() ? outcomes_[p][f].verdict : Category::Accepted;
-            const std::string at = f < cases_.size() ? cases_[f].path() : "";
-            if (row.relation == suite::Relation::Differs) {
-                if (f == cases_.size()) {
-                    return failed(row.name +
-                                  " differs from the reference on purpose, but on no case "
-                                  "of the package: no case shows its category");
+                const std::string why = !in.runs(p) ? "outside its range " + row.range
+                                                    : in.violation(p);
+                if (why.empty() && o.code != Code::AC && o.code != Code::TLE && !refused(o)) {
+                    return failed(row.name + " agrees with the reference within its range, but on " +
+                                  path(c) + " it is judged " + code_name(o.code) + ": " + o.seen);
                 }
-                continue;
+                if (!why.empty() && !outside_seen && o.code == Code::AC) {
+                    return failed(row.name + " leaves its range on " + path(c) + " (" + why +
+                                  "), but its answer there is accepted");
+                }
+                outside_seen = outside_seen || !why.empty();
             }
-            if (outside < cases_.size() && f > outside) {
-                return failed(row.name + " leaves its range on " + cases_[outside].path() + " (" +
-                              why + "), but its answer there is accepted");
-            }
-            if (f < outside && f < cases_.size() && verdict != Category::TimeLimit) {
-                return failed(row.name + " agrees with the reference within its range, but on " +
-                              at + " it is judged " + folder_name(verdict) + ": " +
-                              outcomes_[p][f].seen);
+            if (row.relation == suite::Relation::Differs && !failing) {
+                return failed(row.name +
+                              " differs from the reference on purpose, but on no case of the "
+                              "package: no case shows its category");
             }
         }
         return true;
     }
 
-    // The memory and output limits, and the rejected programs' runs as the judge makes them, with
-    // the higher limit and every final limit, each until its first failing case: a run whose
-    // judge's limits could change it (a time-out at a lower limit, more memory or output than the
-    // final limits) runs again with them and must give the same verdict; and no run ends between
-    // the time limit and the higher one, where the verdict would depend on which the judge
-    // applies.
-    bool confirm() {
-        std::uint64_t peak = 0, longest = 0;
-        for (std::size_t p = 0; p < accepted_.size(); ++p) {
-            for (std::size_t c = 0; accepted_[p] && c < cases_.size(); ++c) {
-                peak = std::max(peak, outcomes_[p][c].run.peak);
-            }
+    // Each program's folder: in the legacy format the verdict of its first failing case, in the
+    // 2025-09 format the one every verdict it gets allows, with its verdicts on each group.
+    bool place() {
+        std::vector<std::string> groups;
+        for (std::size_t c = 0; c < cases_.size(); ++c) {
+            if (groups.empty() || groups.back() != group(c)) groups.push_back(group(c));
         }
-        for (const std::string& a : answers_) longest = std::max<std::uint64_t>(longest, a.size());
-        if (peak == 0) return failed("cannot measure the peak virtual size of the accepted runs");
-        report_.memory =
-            std::max(kLeastMemory, power_of_two_at_least((2 * peak + kMiB - 1) / kMiB));
-        report_.output =
-            std::max(kLeastOutput, power_of_two_at_least((2 * longest + kMiB - 1) / kMiB));
-        const TimeLimits t = report_.time;
-        say_("time limit " + std::to_string(t.limit) + " s, higher limit " +
-             std::to_string(t.higher) + " s (slowest accepted run " +
-             seconds_text(report_.slowest) + ", " + report_.slowest_run + "); memory " +
-             std::to_string(report_.memory) + " MiB; output " + std::to_string(report_.output) +
-             " MiB");
-        Limits judge;
-        judge.memory = report_.memory * kMiB;
-        judge.output = report_.output * kMiB;
-        std::vector<std::size_t> rejected;
-        for (std::size_t p = 0; p < accepted_.size(); ++p) {
-            if (!accepted_[p]) rejected.push_back(p);
+        for (const std::string& g : groups) {
+            std::size_t count = 0;
+            for (std::size_t c = 0; c < cases_.size(); ++c) count += group(c) == g;
+            if (g != "sample") report_.groups.push_back({g, count});
         }
-        std::vector<std::string> confirmed(rejected.size());  // what the judge saw
-        parallel(rejected.size(), o_.jobs, [&](std::size_t i) {
-            const std::size_t p = rejected[i];
-            const Outcome& first = outcomes_[p][first_[p]];
-            for (std::size_t c = 0; c <= first_[p] && !stopped_; ++c) {
-                Outcome o = outcomes_[p][c];
-                const bool limited = (o.verdict == Category::TimeLimit && o.cap < t.higher) ||
-                                     o.run.peak > judge.memory || o.written > judge.output;
-                if (limited) o = judged(p, c, t.higher, judge);
-                if (o.verdict != Category::TimeLimit && o.run.seconds > t.limit) {
-                    failed(program(p) + " runs " + seconds_text(o.run.seconds) + " on " +
-                           cases_[c].path() + ", between the time limit and the higher limit");
-                    return;
+        for (std::size_t p = 0; p < programs(); ++p) {
+            Placed placed{program(p), "accepted", "", "", {}};
+            std::set<Code> all;
+            for (const std::string& g : groups) placed.groups.push_back({g, {}});
+            for (std::size_t c = 0; c < cases_.size(); ++c) {
+                const Outcome& o = outcomes_[p][c];
+                if (!o.known) continue;
+                all.insert(o.code);
+                for (GroupCodes& g : placed.groups) {
+                    if (g.group == group(c)) g.codes.insert(o.code);
                 }
-                if (o.verdict == Category::Accepted) continue;
-                if (c != first_[p] || o.verdict != first.verdict) break;
-                confirmed[i] = o.seen;
-                return;
+                if (o.code == Code::AC || !placed.first_case.empty()) continue;
+                placed.first_case = path(c);
+                placed.seen = o.seen;
+                if (o_.format == Format::Legacy) placed.category = legacy_folder(o.code);
             }
-            failed(program(p) + " is not judged " + folder_name(first.verdict) + " on " +
-                   cases_[first_[p]].path() + " with the judge's limits");
-        });
-        if (stopped_) return false;
-        for (std::size_t p = 0; p < accepted_.size(); ++p) {
-            const std::size_t f = first_[p];
-            Placed placed{program(p), folder_name(Category::Accepted), "", ""};
-            if (!accepted_[p]) {
-                placed.category = folder_name(outcomes_[p][f].verdict);
-                placed.first_case = cases_[f].path();
-                const auto at = std::find(rejected.begin(), rejected.end(), p) - rejected.begin();
-                placed.seen = confirmed[static_cast<std::size_t>(at)];
-            }
+            if (o_.format == Format::Current) placed.category = current_folder(all);
             report_.programs.push_back(placed);
         }
-        say_("verdicts confirmed with the judge's limits");
+        say_("verdicts found");
         return true;
+    }
+
+    static std::string legacy_folder(Code code) {
+        switch (code) {
+            case Code::AC:
+                return "accepted";
+            case Code::WA:
+                return "wrong_answer";
+            case Code::TLE:
+                return "time_limit_exceeded";
+            case Code::RTE:
+                return "run_time_error";
+        }
+        return "";
     }
 
     bool write_sources(const std::string& folder, const std::string& main) {
@@ -492,54 +507,131 @@ class Exporter {
         return true;
     }
 
-    // problem.yaml, the statement, the validators and the submissions.
-    bool write_rest() {
-        const bool custom = !task_.exact();
-        std::string yaml_text = "name: " + yaml(card_.title) + "\nlicense: " + kLicense +
-                                "\nrights_owner: " + yaml(kRightsOwner) +
-                                "\nsource: " + yaml(kProblemSource) + "\n";
-        yaml_text += custom ? "validation: custom\n"
-                            : "validation: default\nvalidator_flags: case_sensitive\n";
-        char margins[128];
-        std::snprintf(margins, sizeof margins, "  time_multiplier: %g\n  time_safety_margin: %g\n",
-                      kTimeMultiplier, kSafetyMargin);
-        yaml_text += std::string("limits:\n") + margins +
-                     "  memory: " + std::to_string(report_.memory) +
-                     "\n  output: " + std::to_string(report_.output) + "\n";
-        if (!wrote(write_file(made_ + "/problem.yaml", yaml_text))) return false;
-        if (!wrote(make_folder(made_ + "/problem_statement")) ||
-            !wrote(write_file(made_ + "/problem_statement/problem.en.tex", statement_))) {
+    // The statement and the rendered one beside the package, problem.yaml, the validators, the
+    // submissions with the 2025-09 rules, and the 2025-09 validation data.
+    bool write_all() {
+        const bool current = o_.format == Format::Current;
+        const std::string statements = made_ + (current ? "/statement" : "/problem_statement");
+        if (!wrote(make_folder(statements)) || !render() ||
+            !wrote(write_file(made_ + "/problem.yaml", problem_yaml(task_, card_.title, report_))) ||
+            !write_sources(made_ + "/input_validators/" + name_, "input_validator.cpp")) {
             return false;
         }
-        if (!write_sources(made_ + "/input_validators/" + name_, "input_validator.cpp")) {
+        if (o_.statement == Statement::Tex &&
+            !wrote(write_file(statements + "/problem.en.tex", statement_))) {
             return false;
         }
-        if (custom &&
-            !write_sources(made_ + "/output_validators/" + name_, "output_validator.cpp")) {
+        if (!current && !wrote(write_file(made_ + "/.timelimit", timelimit_file(report_)))) {
+            return false;
+        }
+        if (!task_.exact() && !write_sources(made_ + (current ? "/output_validator"
+                                                              : "/output_validators/" + name_),
+                                             "output_validator.cpp")) {
             return false;
         }
         for (const Placed& p : report_.programs) {
             const std::string folder = made_ + "/submissions/" + p.category;
             std::string source;
-            const std::string path = o_.source + "/" + name_ + "/" + p.program + ".cpp";
-            if (!read_file(path, source)) return failed("cannot read " + path);
+            const std::string file = o_.source + "/" + name_ + "/" + p.program + ".cpp";
+            if (!read_file(file, source)) return failed("cannot read " + file);
             if (!wrote(make_folder(folder)) ||
                 !wrote(write_file(folder + "/" + p.program + ".cpp", source))) {
                 return false;
             }
         }
+        return !current || write_current();
+    }
+
+    // The 2025-09 package's own parts: the test groups' settings, submissions.yaml, and the
+    // inputs and outputs that its validators must reject or accept.
+    bool write_current() {
+        std::vector<std::string> groups = {"sample"};
+        for (const auto& [g, count] : report_.groups) groups.push_back(g);
+        for (const std::string& g : groups) {
+            if (!wrote(make_folder(made_ + "/data/" + g)) ||
+                !wrote(write_file(made_ + "/data/" + g + "/test_group.yaml", test_group_yaml()))) {
+                return false;
+            }
+        }
+        if (!wrote(write_file(made_ + "/submissions/submissions.yaml",
+                              submissions_yaml(report_)))) {
+            return false;
+        }
+        Probes probes;
+        std::string why;
+        if (!make_probes(task_, cases_, answers_, others_,
+                         o_.source + "/examples/" + name_ + "/outside", probes, why)) {
+            return failed(why);
+        }
+        for (const auto& [folder, list] :
+             {std::pair<std::string, const std::vector<Probe>*>{"invalid_input", &probes.inputs},
+              {"invalid_output", &probes.invalid}, {"valid_output", &probes.valid}}) {
+            if (list->empty()) continue;
+            const std::string base = made_ + "/data/" + folder + "/";
+            if (!wrote(make_folder(base))) return false;
+            for (const Probe& probe : *list) {
+                if (!wrote(write_file(base + probe.name + ".in", probe.in))) return false;
+                if (folder == "invalid_input") continue;
+                if (!wrote(write_file(base + probe.name + ".ans", probe.ans)) ||
+                    !wrote(write_file(base + probe.name + ".out", probe.out))) {
+                    return false;
+                }
+            }
+        }
+        report_.invalid_inputs = probes.inputs.size();
+        report_.invalid_outputs = probes.invalid.size();
+        report_.valid_outputs = probes.valid.size();
         return true;
     }
 
-    // The finished folder takes the package's name, and the zip its own beside it.
+    // The statement rendered with its limits: in place of the .tex where --statement pdf asks
+    // for it (with the samples in the 2025-09 format, without them in the legacy one, as each
+    // requires), and beside the package for the organisers, with the samples.
+    bool render() {
+        if (o_.pdflatex.empty()) {
+            if (o_.statement == Statement::Pdf) return failed("--statement pdf needs pdflatex");
+            say_("pdflatex is not installed: no PDF of the statement");
+            return true;
+        }
+        std::vector<Sample> samples;
+        for (std::size_t c = 0; c < cases_.size(); ++c) {
+            if (cases_[c].group == "sample") samples.push_back({cases_[c].input, answers_[c]});
+        }
+        const std::vector<std::string> facts = limit_facts(report_);
+        std::string pdf, why;
+        if (!render_pdf(o_.pdflatex, statement_, facts, samples, work_, pdf, why)) {
+            return failed("cannot render the statement: " + why);
+        }
+        pdf_ = pdf;
+        if (o_.statement == Statement::Tex) return true;
+        const bool current = o_.format == Format::Current;
+        std::string bare = pdf;
+        if (!current && !render_pdf(o_.pdflatex, statement_, facts, {}, work_, bare, why)) {
+            return failed("cannot render the statement: " + why);
+        }
+        return wrote(write_file(made_ + (current ? "/statement/problem.en.pdf"
+                                                 : "/problem_statement/problem.pdf"),
+                                bare));
+    }
+
+    // The finished folder takes the package's name, and the zip and the PDF their own beside it.
     bool finish() {
         if (!wrote(put_in_place(made_, target_, o_.force))) return false;
         made_.clear();
         report_.folder = target_;
         std::string line = target_ + " written";
         std::error_code ignored;
-        // A zip of the package replaced would no longer hold its files.
-        if (o_.zip.empty() && o_.force) fs::remove(target_ + ".zip", ignored);
+        // A zip or a PDF of the package replaced would no longer match it.
+        if (o_.force) {
+            if (o_.zip.empty()) fs::remove(target_ + ".zip", ignored);
+            fs::remove(target_ + ".pdf", ignored);
+        }
+        if (!pdf_.empty()) {
+            const std::string pdf = target_ + ".pdf";
+            if (!wrote(write_file(pdf, pdf_))) return false;
+            report_.pdf = pdf;
+            line += ", " + pdf;
+        }
         if (!o_.zip.empty()) {
             const std::string zip = target_ + ".zip";
             const std::string partial = o_.out + "/." + name_ + ".zip.partial";
@@ -550,7 +642,7 @@ class Exporter {
                 return failed(why.empty() ? "cannot write " + zip : why);
             }
             report_.zip = zip;
-            line += ", and " + zip;
+            line += ", " + zip;
         }
         say_(line);
         return true;
@@ -563,12 +655,12 @@ class Exporter {
     const std::string name_;
     std::string target_, made_, work_;
     Card card_;
-    std::string statement_;  // problem_statement/problem.en.tex
+    std::string statement_;  // the .tex fragment
+    std::string pdf_;        // the rendered statement with its samples
     std::vector<Case> cases_;
     std::vector<std::string> answers_, binaries_;
+    std::vector<std::string> others_;             // an accepted output other than the answer
     std::vector<std::vector<Outcome>> outcomes_;  // [program][case]
-    std::vector<bool> accepted_;
-    std::vector<std::size_t> first_;  // each program's first failing case, or the case count
     std::mutex lock_;
     std::atomic<bool> stopped_{false};  // a stage failed: the runs under way end theirs
     std::string error_;

@@ -73,6 +73,11 @@ std::string temporary_folder(const std::string& prefix, std::string& error) {
     return name;
 }
 
+void remove_file(const std::string& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
 void remove_folder(const std::string& path) {
     std::error_code ignored;
     if (!path.empty()) fs::remove_all(path, ignored);

@@ -21,6 +21,9 @@ std::string make_folder(const std::string& path);
 // or "" with `error` set.
 std::string temporary_folder(const std::string& prefix, std::string& error);
 
+// Removes a file, if it exists.
+void remove_file(const std::string& path);
+
 // Removes a folder and everything in it, if it exists.
 void remove_folder(const std::string& path);
 

@@ -180,12 +180,4 @@ Run run(const std::string& binary, const std::string& input, const std::string& 
     return result;
 }
 
-TimeLimits time_limits(double slowest, double multiplier, double margin) {
-    const auto rounded = [](double x) { return static_cast<int>(x + 0.5); };
-    TimeLimits t;
-    t.limit = std::max(1, rounded(slowest * multiplier));
-    t.higher = std::max(t.limit + 1, rounded(slowest * margin));
-    return t;
-}
-
 }  // namespace package

@@ -1,7 +1,7 @@
 // What a judge does with a package's programs, done the same way by the export: the judge's
 // build line, a run on one case within a processor-time, address-space and output limit that
 // also measures the run's peak virtual size (the limit a judge applies to statically linked
-// programs), and the verifier's time limits made from the slowest accepted run.
+// programs).
 #pragma once
 
 #include <cstdint>
@@ -43,14 +43,5 @@ struct Run {
 // run that waits.
 Run run(const std::string& binary, const std::string& input, const std::string& output,
         const Limits& limits);
-
-// The verifier's time limits in whole seconds: limit = max(1, round(slowest * multiplier)),
-// and the higher limit that wrong-answer and time-limit submissions run with,
-// max(limit + 1, round(slowest * margin)).
-struct TimeLimits {
-    int limit = 1;
-    int higher = 2;
-};
-TimeLimits time_limits(double slowest, double multiplier, double margin);
 
 }  // namespace package

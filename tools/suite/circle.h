@@ -124,6 +124,18 @@ struct Descriptor : Defaults {
     static Judgement check(const Instance& in, Source& output) { return circle::check(in, output); }
     static std::uint64_t answer_bytes(const Instance& in) { return circle::answer_bytes(in); }
     static std::string expected(const Instance& in) { return circle::expected(in); }
+    static const std::vector<std::string>& words() {
+        static const std::vector<std::string> answers = {"YES", "NO"};
+        return answers;
+    }
+    // The circle turned by one letter and read the other way round: the same letters and the
+    // same changes.
+    static std::vector<std::string> alternatives(const Instance&, const std::string& answer) {
+        const std::string yes = "YES\n";
+        if (answer.compare(0, yes.size(), yes) != 0 || answer.size() < yes.size() + 2) return {};
+        const std::string s = answer.substr(yes.size(), answer.size() - yes.size() - 1);
+        return {yes + s.substr(1) + s[0] + "\n", yes + std::string(s.rbegin(), s.rend()) + "\n"};
+    }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (!buildable(in)) return agreement("NO\n", answer, {"YES", "NO"});
         Source output(answer);

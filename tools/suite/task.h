@@ -253,6 +253,9 @@ class Case {
     virtual std::string expected(const std::string& reference) const = 0;
     // The reference's answer against the brute force.
     virtual Agreement oracle(const std::string& answer) const = 0;
+    // Correct answers other than `answer` (the reference's) that the task's knowledge makes,
+    // such as another arrangement of a circle; none for most tasks.
+    virtual std::vector<std::string> alternatives(const std::string& answer) const = 0;
     // Offers smaller instances within the limits of every program of the task, the boldest cuts
     // first, one at a time, until `take` returns false.
     virtual void smaller(const std::function<bool(std::unique_ptr<Case>)>& take) const = 0;
@@ -272,6 +275,8 @@ class Task {
     // Whether every instance has one answer, the reference's: the checker then compares an
     // output with it.
     virtual bool exact() const = 0;
+    // The words an answer may hold beside numbers, exactly as they must be written ("YES").
+    virtual const std::vector<std::string>& words() const = 0;
     virtual const std::string& checked_by() const = 0;  // what the reference is checked against
     // Reads `text` strictly in the input layout: the instance, or null with `error` set.
     virtual std::unique_ptr<Case> read(Source& source, std::string& error) const = 0;
@@ -309,6 +314,10 @@ struct Defaults {
         static const std::vector<std::string> none;
         return none;
     }
+    template <class Instance>
+    static std::vector<std::string> alternatives(const Instance&, const std::string&) {
+        return {};
+    }
 };
 
 // The erased view of a descriptor D (a struct deriving from Defaults), which holds as static
@@ -322,7 +331,8 @@ struct Defaults {
 //   kExact, words() and check(in, output): the checker (kExact: the answer is the reference's,
 //     compared by check_exact with words() allowed; check is then unused); answer_bytes(in):
 //     the longest correct answer where the task is not exact;
-//   expected(in): what a correct answer is, for tasks that are not exact;
+//   expected(in): what a correct answer is, for tasks that are not exact; alternatives(in,
+//     answer): other correct answers, where the task makes some;
 //   oracle(in, answer): the reference's answer against the brute force;
 //   kFixed, count(requested), draw(rng, index, size): the random (or fixed) instances;
 //   smaller(in, take): the shrinking candidates;
@@ -361,6 +371,9 @@ class TaskOf : public Task {
         Agreement oracle(const std::string& answer) const override {
             return D::oracle(in_, answer);
         }
+        std::vector<std::string> alternatives(const std::string& answer) const override {
+            return D::alternatives(in_, answer);
+        }
         void smaller(const std::function<bool(std::unique_ptr<Case>)>& take) const override {
             D::smaller(in_, [&](Instance s) {
                 // Every candidate lies within the reference's limits.
@@ -394,6 +407,7 @@ class TaskOf : public Task {
     const std::vector<Program>& programs() const override { return programs_; }
     const std::vector<std::string>& package_bounds() const override { return package_bounds_; }
     bool exact() const override { return D::kExact; }
+    const std::vector<std::string>& words() const override { return D::words(); }
     const std::string& checked_by() const override { return checked_by_; }
     using Task::read;
     std::unique_ptr<Case> read(Source& source, std::string& error) const override {
