@@ -110,13 +110,12 @@ std::string judge_build(const std::vector<std::string>& sources, const std::stri
     return r.status == 0 ? "" : "g++ failed: " + r.err.substr(0, 2000);
 }
 
-// The .cpp files of a validator's folder, as the judge builds them all.
-std::vector<std::string> folder_sources(const std::string& folder) {
-    std::vector<std::string> sources;
-    for (const std::string& f : files_under(folder)) {
-        if (fs::path(f).extension() == ".cpp") sources.push_back(folder + "/" + f);
-    }
-    return sources;
+// The one source file of a validator's folder, which a judge builds alone.
+std::vector<std::string> only_source(const std::string& folder) {
+    const std::vector<std::string> files = files_under(folder);
+    EXPECT_EQ(files.size(), 1u) << folder << " holds more than its one source file";
+    if (files.empty() || fs::path(files.front()).extension() != ".cpp") return {};
+    return {folder + "/" + files.front()};
 }
 
 // problem.yaml as "key" and "limits.key" to value.
@@ -363,11 +362,11 @@ Built build_package(const Package& p, const std::string& scratch) {
     Built b;
     std::vector<std::pair<std::vector<std::string>, std::string>> builds;  // sources, binary
     b.input_validator = scratch + "/input-validator";
-    builds.push_back({folder_sources(p.folder + "/input_validators/" + p.task), b.input_validator});
+    builds.push_back({only_source(p.folder + "/input_validators/" + p.task), b.input_validator});
     if (p.custom) {
         b.output_validator = scratch + "/output-validator";
         builds.push_back(
-            {folder_sources(p.folder + "/output_validators/" + p.task), b.output_validator});
+            {only_source(p.folder + "/output_validators/" + p.task), b.output_validator});
     }
     for (const std::string& f : files_under(p.folder + "/submissions")) {
         const std::string name = fs::path(f).stem().string();

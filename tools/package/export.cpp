@@ -494,17 +494,15 @@ class Exporter {
         return "";
     }
 
+    // The validator `main` of tools/suite/judge/ as its folder's one source file, of that name.
     bool write_sources(const std::string& folder, const std::string& main) {
-        std::vector<SourceFile> files;
-        std::string why;
-        if (!validator_sources(o_.source + "/tools/suite", name_, main, files, why)) {
+        std::string text, why;
+        const std::string tools = o_.source + "/tools";
+        if (!validator_source(tools + "/suite/judge/" + main, {tools}, name_,
+                              "suite/" + name_ + ".h", text, why)) {
             return failed(why);
         }
-        if (!wrote(make_folder(folder))) return false;
-        for (const SourceFile& f : files) {
-            if (!wrote(write_file(folder + "/" + f.name, f.text))) return false;
-        }
-        return true;
+        return wrote(make_folder(folder)) && wrote(write_file(folder + "/" + main, text));
     }
 
     // The statement and the rendered one beside the package, problem.yaml, the validators, the

@@ -1,7 +1,7 @@
-// The sources of a package's validators, copied from the suite: the main of the validator
-// (tools/suite/judge/), the task's descriptor and every file of tools/suite/ that they include,
-// with the .cpp of each header that has one, flat in one folder with their includes made
-// relative, and descriptor.h naming the task. A judge builds them with its line alone.
+// The source of a package's validators: the main of the validator (tools/suite/judge/), the
+// task's descriptor and every header and .cpp of the suite that they need, joined into one C++
+// file that a judge builds alone (`g++ -O2 -std=gnu++20 FILE`), as one folder of a judge may hold
+// one source file only.
 #pragma once
 
 #include <string>
@@ -9,15 +9,29 @@
 
 namespace package {
 
+// A file that exists only in memory, by the name a quoted include gives it.
 struct SourceFile {
-    std::string name;  // in the validator's folder
+    std::string name;
     std::string text;
 };
 
-// The sources of validator `main` (input_validator.cpp or output_validator.cpp) for `task`,
-// read from `suite` (the checkout's tools/suite); false, with `error` set, where one cannot be
-// read.
-bool validator_sources(const std::string& suite, const std::string& task, const std::string& main,
-                       std::vector<SourceFile>& files, std::string& error);
+// Joins the C++ file `main` and every file it includes in quotes, found in `generated` by name,
+// else beside the including file, else in `folders` in order (as a compiler's -I), into one
+// text that compiles alone: each included file once and after every file it includes, then
+// the .cpp beside each included header (X.cpp beside X.h, with what it includes in turn), then
+// `main`. Each part is marked by its name as included; `#pragma once` and the quoted includes
+// go, standard includes stay where they are. False, with `error` set, where a file cannot be
+// read or found, or files include each other in a circle. O(total length) time.
+bool join_sources(const std::string& main, const std::vector<std::string>& folders,
+                  const std::vector<SourceFile>& generated, std::string& text, std::string& error);
+
+// The one source file of the validator `main` (a path to tools/suite/judge/input_validator.cpp or
+// output_validator.cpp) of `task`, whose descriptor `suite::TASK::Descriptor` is in the header
+// that `#include "DESCRIPTOR"` names: join_sources with descriptor.h (which main includes)
+// naming the task, under a head comment saying what the file is and that algosuite package
+// wrote it from the suite's sources.
+bool validator_source(const std::string& main, const std::vector<std::string>& folders,
+                      const std::string& task, const std::string& descriptor, std::string& text,
+                      std::string& error);
 
 }  // namespace package

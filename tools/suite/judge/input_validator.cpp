@@ -1,8 +1,9 @@
 // The input validator of a task's problem package (algosuite package): reads one instance on
 // standard input and exits 42 when it lies within the package's bounds in the strict layout, 43
 // otherwise, naming on standard error the first layout rule or bound it breaks, as algosuite
-// validate names it. A judge builds it from its folder alone: every source beside it is a copy of
-// the suite's own, and descriptor.h names the task. O(input length) time and memory.
+// validate names it. algosuite package joins it, descriptor.h (which it writes, naming the task)
+// and the suite's sources that they include into the one file a judge builds. O(input length)
+// time and memory.
 #include <cstddef>
 #include <cstdio>
 #include <string>

@@ -2,9 +2,9 @@
 // correct answers: `VALIDATOR INPUT ANSWER FEEDBACK_DIR [flags] < OUTPUT` judges the output as
 // algosuite check does, with the same checker, read one token at a time up to an output limit,
 // and exits 42 for a correct answer, 43 for a wrong or malformed one, with the verdict in
-// FEEDBACK_DIR/judgemessage.txt. A judge builds it from its folder alone: every source beside it
-// is a copy of the suite's own, and descriptor.h names the task. O(instance + output) time,
-// O(instance) memory.
+// FEEDBACK_DIR/judgemessage.txt. algosuite package joins it, descriptor.h (which it writes,
+// naming the task) and the suite's sources that they include into the one file a judge builds.
+// O(instance + output) time, O(instance) memory.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -1,0 +1,331 @@
+// The validators of the problem packages as algosuite package writes them, each one source file
+// joined from the suite's sources (tools/package/validators.cpp, linked here): every row is one
+// validator, built alone from its file with the judge's line, and checked by the compiler for
+// gnu++20 as well, under -Wall -Wextra without a warning; then it judges the task's examples,
+// junk and outputs exactly as the suite's strict reader, package bounds and checker do in this
+// process: 42 or 43, the first broken rule on standard error, the checker's verdict in
+// judgemessage.txt. Then the joiner's order on a few small files, and its errors.
+#include "package/validators.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "run.h"
+#include "suite/layout.h"
+#include "suite/task.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTools = std::string(SUITE_SOURCE_DIR) + "/tools";
+const std::string kExamples = std::string(SUITE_SOURCE_DIR) + "/examples";
+// The line a judge builds a validator with, and the flags that show every warning; a second
+// compiler run checks the file for gnu++20, the standard of another judge's line.
+const std::vector<std::string> kJudgeBuild = {"-g", "-O2", "-std=gnu++23", "-static"};
+const std::vector<std::string> kWarnings = {"-Wall", "-Wextra"};
+const std::vector<std::string> kOlderStandard = {"-O2", "-std=gnu++20", "-fsyntax-only"};
+constexpr int kValid = 42;
+constexpr int kInvalid = 43;
+constexpr int kFailed = 1;
+constexpr double kBuildSeconds = 300;
+constexpr double kValidatorSeconds = 60;
+
+// One validator of a package: its task and its main in tools/suite/judge/.
+struct Validator {
+    std::string task, main;
+};
+
+std::vector<Validator> validators() {
+    std::vector<Validator> rows;
+    for (const suite::Task* task : suite::tasks()) {
+        rows.push_back({task->name(), "input_validator.cpp"});
+        if (!task->exact()) rows.push_back({task->name(), "output_validator.cpp"});
+    }
+    return rows;
+}
+
+std::string row_name(const Validator& v) {
+    return v.task + (v.main == "input_validator.cpp" ? "_input" : "_output");
+}
+
+void write(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> files_in(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == extension) files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+process::Result compile(const std::vector<std::string>& flags, const std::string& file,
+                        const std::vector<std::string>& after = {}) {
+    process::Options options;
+    options.args = flags;
+    options.args.insert(options.args.end(), kWarnings.begin(), kWarnings.end());
+    options.args.push_back(file);
+    options.args.insert(options.args.end(), after.begin(), after.end());
+    options.seconds = kBuildSeconds;
+    return process::run(process::find_program("g++"), "", options);
+}
+
+// The joined file as the export writes it, built into `binary`; false after a failure.
+bool build(const Validator& v, const std::string& folder, const std::string& binary) {
+    std::string text, error;
+    const bool joined = package::validator_source(kTools + "/suite/judge/" + v.main, {kTools},
+                                                  v.task, "suite/" + v.task + ".h", text, error);
+    EXPECT_TRUE(joined) << error;
+    if (!joined) return false;
+    const std::string what = v.main.substr(0, v.main.find('_'));
+    const std::string head =
+        "// The " + what + " validator of the problem package of task " + v.task + ", in one";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text.substr(0, 200);
+    EXPECT_EQ(text.find("#include \""), std::string::npos);
+    EXPECT_EQ(text.find("#pragma once"), std::string::npos);
+    const std::string file = folder + "/" + v.main;
+    write(file, text);
+    const process::Result older = compile(kOlderStandard, file);
+    EXPECT_EQ(older.status, 0) << older.err.substr(0, 4000);
+    EXPECT_EQ(older.err, "") << "-std=gnu++20";
+    const process::Result judged = compile(kJudgeBuild, file, {"-o", binary});
+    EXPECT_EQ(judged.status, 0) << judged.err.substr(0, 4000);
+    EXPECT_EQ(judged.err, "") << "the judge's line";
+    return judged.status == 0;
+}
+
+process::Result validate(const std::string& binary, const std::string& input,
+                         const std::vector<std::string>& args = {}) {
+    process::Options options;
+    options.args = args;
+    options.seconds = kValidatorSeconds;
+    return process::run(binary, input, options);
+}
+
+// The inputs of a task's examples, every folder of them, and the hostile ones that every task
+// shares; with each answered example's answers beside it (NAME.out, NAME.PROGRAM.out).
+struct Example {
+    std::string path, input;
+    std::vector<std::string> answers;  // the reference's first
+};
+
+std::vector<Example> examples(const std::string& task) {
+    std::vector<Example> found;
+    for (const std::string folder : {"within", "outside", "hostile"}) {
+        const std::string dir = kExamples + "/" + task + "/" + folder;
+        const std::vector<std::string> outs = files_in(dir, ".out");
+        for (const std::string& in : files_in(dir, ".in")) {
+            Example e{in, file_text(in), {}};
+            const std::string stem = in.substr(0, in.size() - 3), own = stem + ".out";
+            if (folder == "within" && fs::exists(own)) {
+                e.answers.push_back(file_text(own));
+                for (const std::string& out : outs) {
+                    if (out != own && out.rfind(stem + ".", 0) == 0 &&
+                        out.find('.', stem.size() + 1) == out.size() - 4) {
+                        e.answers.push_back(file_text(out));
+                    }
+                }
+            }
+            found.push_back(e);
+        }
+    }
+    for (const std::string& in : files_in(kExamples + "/hostile", ".in"))
+        found.push_back({in, file_text(in), {}});
+    return found;
+}
+
+// The input validator's status and standard error on `input`, as the suite judges it: the strict
+// reader's error, the first package bound broken, or the first byte off the strict layout.
+std::pair<int, std::string> expected_input(const suite::Task& task, const std::string& input) {
+    std::string error;
+    const auto instance = task.read(input, error);
+    if (!instance) return {kInvalid, error + "\n"};
+    const std::string broken = instance->package_violation();
+    if (!broken.empty()) return {kInvalid, broken + "\n"};
+    const std::string breach = suite::layout_breach(input, instance->input());
+    if (!breach.empty()) return {kInvalid, breach + "\n"};
+    return {kValid, ""};
+}
+
+void expect_input_validator(const suite::Task& task, const std::string& binary) {
+    std::vector<std::pair<std::string, std::string>> inputs;  // what it is, the input
+    for (const Example& e : examples(task.name())) {
+        inputs.push_back({e.path, e.input});
+        if (e.path.find("/within/") == std::string::npos) continue;
+        inputs.push_back({e.path + " with junk appended", e.input + "junk\n"});
+        inputs.push_back({e.path + " after a space", " " + e.input});
+        inputs.push_back(
+            {e.path + " without its last byte", e.input.substr(0, e.input.size() - 1)});
+    }
+    inputs.push_back({"an empty input", ""});
+    std::map<int, int> statuses;
+    for (const auto& [what, input] : inputs) {
+        const auto [status, err] = expected_input(task, input);
+        const process::Result r = validate(binary, input);
+        EXPECT_EQ(r.status, status) << what << "\n" << r.err;
+        EXPECT_EQ(r.err, err) << what;
+        EXPECT_EQ(r.out, "") << what;
+        ++statuses[r.status];
+    }
+    EXPECT_GT(statuses[kValid], 0) << "no input accepted";
+    EXPECT_GT(statuses[kInvalid], 0) << "no input rejected";
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void expect_output_validator(const suite::Task& task, const std::string& binary,
+                             const std::string& folder) {
+    const std::string feedback = folder + "/feedback";
+    std::map<int, int> statuses;
+    std::vector<Example> answered;
+    for (const Example& e : examples(task.name())) {
+        std::string error;
+        if (!e.answers.empty() && task.read(e.input, error)) answered.push_back(e);
+    }
+    for (std::size_t i = 0; i < answered.size(); ++i) {
+        const Example& e = answered[i];
+        std::string error;
+        const auto instance = task.read(e.input, error);
+        const std::string& answer = e.answers.front();
+        write(folder + "/case.in", e.input);
+        write(folder + "/case.ans", answer);
+        // The answers of its programs, another example's answer, and answers made wrong or
+        // malformed.
+        std::vector<std::string> outputs = e.answers;
+        outputs.insert(outputs.end(),
+                       {answered[(i + 1) % answered.size()].answers.front(), lowered(answer), "",
+                        "junk\n", answer.substr(0, answer.size() / 2), answer + answer});
+        for (const std::string& output : outputs) {
+            const suite::Judgement j = instance->check(output, answer);
+            ASSERT_NE(j.verdict, suite::Verdict::Unchecked) << j.message;
+            fs::remove_all(feedback);
+            fs::create_directories(feedback);
+            const process::Result r =
+                validate(binary, output, {folder + "/case.in", folder + "/case.ans", feedback});
+            EXPECT_EQ(r.status, j.verdict == suite::Verdict::Accepted ? kValid : kInvalid)
+                << e.path << " output\n"
+                << output << r.err;
+            EXPECT_EQ(file_text(feedback + "/judgemessage.txt"), j.message + "\n")
+                << e.path << " output\n"
+                << output;
+            EXPECT_EQ(r.err, "") << e.path;
+            EXPECT_EQ(r.out, "") << e.path;
+            ++statuses[r.status];
+        }
+    }
+    EXPECT_FALSE(answered.empty()) << "no answered example";
+    EXPECT_GT(statuses[kValid], 0) << "no output accepted";
+    EXPECT_GT(statuses[kInvalid], 0) << "no output rejected";
+    // An input that is no instance is the judge's error, not a verdict.
+    write(folder + "/broken.in", "");
+    const process::Result r =
+        validate(binary, "", {folder + "/broken.in", folder + "/case.ans", feedback});
+    std::string error;
+    EXPECT_FALSE(task.read("", error));
+    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.err, folder + "/broken.in is not a valid instance: " + error + "\n");
+}
+
+class JoinedValidator : public testing::TestWithParam<Validator> {};
+
+TEST_P(JoinedValidator, BuildsAloneAndJudgesAsTheSuite) {
+    const Validator& v = GetParam();
+    TempFolder temp("joined-validator-test");
+    ASSERT_FALSE(temp.path().empty());
+    const std::string binary = temp.path() + "/validator";
+    if (!build(v, temp.path(), binary)) return;
+    const suite::Task& task = *suite::task(v.task);
+    if (v.main == "input_validator.cpp") {
+        expect_input_validator(task, binary);
+    } else {
+        expect_output_validator(task, binary, temp.path());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, JoinedValidator, testing::ValuesIn(validators()),
+                         [](const testing::TestParamInfo<Validator>& row) {
+                             return row_name(row.param);
+                         });
+
+// Each included file once, after every file it includes; then the .cpp beside each included
+// header (b.cpp, with the header c.h that only it includes), then the main. A generated file is
+// found before the folders, a file beside the one that includes it before them too.
+TEST(JoinSources, EachFileOnceAfterWhatItIncludes) {
+    TempFolder temp("join-sources-test");
+    const std::string inc = temp.path() + "/inc";
+    write(inc + "/a.h", "// a\n#pragma once\n\n#include <vector>\n#include \"b.h\"\n\nint a();\n");
+    write(inc + "/b.h", "#pragma once\nint b();\n");
+    write(inc + "/b.cpp", "#include \"b.h\"\n\n#include \"c.h\"\n\nint b() { return c(); }\n");
+    write(inc + "/c.h", "  # pragma  once\ninline int c() { return 1; }\n");
+    write(temp.path() + "/main/main.cpp",
+          "#include \"gen.h\"\n#include \"a.h\"\n\nint main() { return a() + b() + g; }\n");
+    std::string text, error;
+    ASSERT_TRUE(package::join_sources(temp.path() + "/main/main.cpp", {inc},
+                                      {{"gen.h", "#include \"a.h\"\nint g;\n"}}, text, error))
+        << error;
+    EXPECT_EQ(text,
+              "\n// ---- b.h ----\nint b();\n"
+              "\n// ---- a.h ----\n// a\n\n#include <vector>\n\nint a();\n"
+              "\n// ---- gen.h ----\nint g;\n"
+              "\n// ---- c.h ----\ninline int c() { return 1; }\n"
+              "\n// ---- b.cpp ----\nint b() { return c(); }\n"
+              "\n// ---- main.cpp ----\nint main() { return a() + b() + g; }\n");
+}
+
+struct Broken {
+    const char* name;
+    std::map<std::string, std::string> files;  // under the folder; main.cpp is the main
+    std::string error;                         // FOLDER stands for the folder
+    int chain = 0;  // and as many files h0.h, h1.h, ... beside them, each including the next
+};
+
+TEST(JoinSources, NamesWhatCannotBeJoined) {
+    const std::vector<Broken> rows = {
+        {"missing",
+         {{"main.cpp", "#include \"gone.h\"\n"}},
+         "FOLDER/main.cpp: no file gone.h among the include folders"},
+        {"circle",
+         {{"main.cpp", "#include \"x.h\"\n"},
+          {"x.h", "#pragma once\n#include \"y.h\"\n"},
+          {"y.h", "#pragma once\n#include \"x.h\"\n"}},
+         "FOLDER/x.h includes itself through the files it includes"},
+        {"no main", {}, "cannot read FOLDER/main.cpp"},
+        {"too deep",
+         {{"main.cpp", "#include \"h0.h\"\n"}},
+         "FOLDER/h200.h: includes nested deeper than 200",
+         201},
+    };
+    for (const Broken& b : rows) {
+        TempFolder temp("join-sources-test");
+        for (const auto& [name, text] : b.files) write(temp.path() + "/" + name, text);
+        for (int i = 0; i < b.chain; ++i) {
+            write(temp.path() + "/h" + std::to_string(i) + ".h",
+                  "#include \"h" + std::to_string(i + 1) + ".h\"\n");
+        }
+        std::string text, error;
+        EXPECT_FALSE(
+            package::join_sources(temp.path() + "/main.cpp", {temp.path()}, {}, text, error))
+            << b.name;
+        std::string expected = b.error;
+        expected.replace(expected.find("FOLDER"), 6, temp.path());
+        EXPECT_EQ(error, expected) << b.name;
+    }
+}
+
+}  // namespace
