@@ -543,7 +543,9 @@ class Exporter {
     // The 2025-09 package's own parts: the test groups' settings, submissions.yaml, and the
     // inputs and outputs that its validators must reject or accept.
     bool write_current() {
-        std::vector<std::string> groups = {"sample"};
+        // The output probes' folders too: tools read the comparison's arguments from there when
+        // they make outputs of their own to validate.
+        std::vector<std::string> groups = {"sample", "invalid_output", "valid_output"};
         for (const auto& [g, count] : report_.groups) groups.push_back(g);
         for (const std::string& g : groups) {
             if (!wrote(make_folder(made_ + "/data/" + g)) ||
