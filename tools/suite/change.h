@@ -186,11 +186,15 @@ inline const std::vector<ChangeBound>& package_bounds() {
     static const std::vector<ChangeBound> all = {
         range<Instance, 1, kPackageMultiple>("A"),
         range<Instance, 1, kPackageValues>("n"),
-        range<Instance, 1, kPackageTable>(kTableSize),
+        unreached_low(range<Instance, 1, kPackageTable>(kTableSize),
+                      "A and n are at least 1, so the table holds at least 2 entries"),
         range<Instance, 0, kPackageAmounts>("q"),
-        kValuePositive,
-        kDivides,
-        kAmount64,
+        reaching(kValuePositive,
+                 {{"1", 1, ""},
+                  {"", std::nullopt,
+                   "no upper end of its own: a value divides A, so A's largest value bounds it"}}),
+        rule(kDivides, "a rule between two numbers, with no extreme of its own"),
+        reaching(kAmount64, between<Instance>(0, kInt64Max)),
     };
     return all;
 }
@@ -251,6 +255,7 @@ struct Descriptor : Defaults {
     static std::string format(const Instance& in) { return change::format(in); }
     static Reading<Instance> read(Source& source) { return change::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return change::walk(in, visit); }
+    static std::vector<Named<Instance>> bound_cases() { return {}; }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (largest_amount(in) > kBruteForceAmount) return {};
         return agreement(answers(in), answer, words());

@@ -124,6 +124,7 @@ struct Descriptor : Defaults {
     static Judgement check(const Instance& in, Source& output) { return circle::check(in, output); }
     static std::uint64_t answer_bytes(const Instance& in) { return circle::answer_bytes(in); }
     static std::string expected(const Instance& in) { return circle::expected(in); }
+    static std::vector<Named<Instance>> bound_cases() { return {}; }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (!buildable(in)) return agreement("NO\n", answer, {"YES", "NO"});
         Source output(answer);

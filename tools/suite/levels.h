@@ -142,14 +142,21 @@ inline Wide entries(const Instance& in) {
     for (const Case& c : in.cases) total += static_cast<Wide>(c.t.size());
     return total;
 }
+// The entries of an instance against the sum's bound, 0 .. kPackageEntries.
+inline Reach sum_of_entries(const Instance& in) {
+    const Wide total = entries(in);
+    return {true, total, total, total == 0, total == kPackageEntries};
+}
 inline const std::vector<LevelsBound>& package_bounds() {
     static const std::vector<LevelsBound> all = {
         range<Instance, 0, kPackageCases>("T"),
-        {"T", "the sum of n over all cases at most " + std::to_string(kPackageEntries),
+        {"T",
+         "the sum of n over all cases at most " + std::to_string(kPackageEntries),
          [](Wide, const Instance& in) { return entries(in) <= kPackageEntries; },
-         [](const Instance& in) { return " (it is " + to_text(entries(in)) + ")"; }},
+         [](const Instance& in) { return " (it is " + to_text(entries(in)) + ")"; },
+         {{"0", 0, ""}, {to_text(kPackageEntries), kPackageEntries, ""}, sum_of_entries}},
         range<Instance, 0, kPackageEntries>("n"),
-        kLevel,
+        reaching(kLevel, between<Instance>(1, 3)),
         range<Instance, std::numeric_limits<long long>::min(),
               std::numeric_limits<long long>::max()>("x[i]"),
     };
@@ -189,6 +196,7 @@ struct Descriptor : Defaults {
         static const std::vector<std::string> answers = {"Yes", "No"};
         return answers;
     }
+    static std::vector<Named<Instance>> bound_cases() { return {}; }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         return agreement(levels::answer(in), answer, words());
     }

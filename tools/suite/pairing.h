@@ -242,6 +242,7 @@ struct Descriptor : Defaults {
     }
     static std::uint64_t answer_bytes(const Instance& in) { return pairing::answer_bytes(in); }
     static std::string expected(const Instance& in) { return reference_answer(in); }
+    static std::vector<Named<Instance>> bound_cases() { return {}; }
     // A "YES" must carry a valid pairing; a "NO" must mean that none exists, which the
     // exhaustive search decides on small instances.
     static Agreement oracle(const Instance& in, const std::string& answer) {

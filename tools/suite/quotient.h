@@ -85,8 +85,10 @@ inline const std::vector<Bound<Instance>>& package_bounds() {
     static const std::vector<Bound<Instance>> all = {
         range<Instance, kLeast, kMost>("x"),
         range<Instance, kLeast, kMost>("y"),
-        {"y", "x = 0, x not a multiple of 2^27, or both x and y multiples of 2^41",
-         [](Wide, const Instance& in) { return decidable(in); }},
+        rule(Bound<Instance>{"y",
+                             "x = 0, x not a multiple of 2^27, or both x and y multiples of 2^41",
+                             [](Wide, const Instance& in) { return decidable(in); }},
+             "a rule on x and y together, with no extreme of its own"),
     };
     return all;
 }
@@ -128,6 +130,7 @@ struct Descriptor : Defaults {
     }
     static std::uint64_t answer_bytes(const Instance& in) { return quotient::answer_bytes(in); }
     static std::string expected(const Instance& in) { return quotient::expected(in); }
+    static std::vector<Named<Instance>> bound_cases() { return {}; }
     // The fixed and the exhaustive cases carry their one answer.
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (in.expected.empty()) return {};

@@ -179,6 +179,7 @@ struct Descriptor : Defaults {
     static std::string format(const Instance& in) { return split::format(in); }
     static Reading<Instance> read(Source& source) { return split::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return split::walk(in, visit); }
+    static std::vector<Named<Instance>> bound_cases() { return {}; }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         return agreement(split::answer(in, threshold_split(in)), answer, words());
     }

@@ -192,6 +192,7 @@ struct Descriptor : Defaults {
     static std::string format(const Instance& in) { return sweeps::format(in); }
     static Reading<Instance> read(Source& source) { return sweeps::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return sweeps::walk(in, visit); }
+    static std::vector<Named<Instance>> bound_cases() { return {}; }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         const std::string expected =
             sweeps::answer(in, [&](const Query& q) { return simulate(in.a, q); });
