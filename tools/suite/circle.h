@@ -93,6 +93,12 @@ std::uint64_t answer_bytes(const Instance& in);
 // What a correct answer is, with an arrangement where it is short enough to show.
 std::string expected(const Instance& in);
 
+// The package's cases at the ends of its bounds that no example or family reaches: the largest
+// k, with the most letters.
+inline std::vector<Named<Instance>> bound_cases() {
+    return {{"largest-k", {kPackageLetters, kPackageLetters, kPackageChanges}}};
+}
+
 struct Descriptor : Defaults {
     using Instance = circle::Instance;
     static constexpr const char* kName = "circle";
@@ -124,7 +130,7 @@ struct Descriptor : Defaults {
     static Judgement check(const Instance& in, Source& output) { return circle::check(in, output); }
     static std::uint64_t answer_bytes(const Instance& in) { return circle::answer_bytes(in); }
     static std::string expected(const Instance& in) { return circle::expected(in); }
-    static std::vector<Named<Instance>> bound_cases() { return {}; }
+    static std::vector<Named<Instance>> bound_cases() { return circle::bound_cases(); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (!buildable(in)) return agreement("NO\n", answer, {"YES", "NO"});
         Source output(answer);

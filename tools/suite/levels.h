@@ -163,6 +163,23 @@ inline const std::vector<LevelsBound>& package_bounds() {
     return all;
 }
 
+// The package's cases at the ends of its bounds that no example or family reaches: no case; and
+// the most cases, two entries each, so that they hold the most entries in all too: levels 1 to
+// 3, amounts from -1000 to 1000, deposits and withdrawals alike, so that both answers come.
+inline std::vector<Named<Instance>> bound_cases() {
+    std::mt19937_64 rng(1);
+    Instance most;
+    for (long long c = 0; c < kPackageCases; ++c) {
+        Case one;
+        for (long long k = 0; k < kPackageEntries / kPackageCases; ++k) {
+            one.t.push_back(1 + static_cast<long long>(rng() % 3));
+            one.x.push_back(static_cast<long long>(rng() % 2001) - 1000);
+        }
+        most.cases.push_back(std::move(one));
+    }
+    return {{"no-cases", {}}, {"most-cases", most}};
+}
+
 struct Descriptor : Defaults {
     using Instance = levels::Instance;
     static constexpr const char* kName = "levels";
@@ -196,7 +213,7 @@ struct Descriptor : Defaults {
         static const std::vector<std::string> answers = {"Yes", "No"};
         return answers;
     }
-    static std::vector<Named<Instance>> bound_cases() { return {}; }
+    static std::vector<Named<Instance>> bound_cases() { return levels::bound_cases(); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         return agreement(levels::answer(in), answer, words());
     }

@@ -93,6 +93,12 @@ inline const std::vector<Bound<Instance>>& package_bounds() {
     return all;
 }
 
+// The package's cases at the ends of its bounds that no example reaches: the largest x and y.
+inline std::vector<Named<Instance>> bound_cases() {
+    constexpr long long kMost = std::numeric_limits<long long>::max();
+    return {{"largest-x-and-y", {kMost, kMost, "", {}}}};
+}
+
 constexpr int kLargestExhaustiveSize = 99;  // keeps every settled answer within the first blocks
 
 struct Descriptor : Defaults {
@@ -130,7 +136,7 @@ struct Descriptor : Defaults {
     }
     static std::uint64_t answer_bytes(const Instance& in) { return quotient::answer_bytes(in); }
     static std::string expected(const Instance& in) { return quotient::expected(in); }
-    static std::vector<Named<Instance>> bound_cases() { return {}; }
+    static std::vector<Named<Instance>> bound_cases() { return quotient::bound_cases(); }
     // The fixed and the exhaustive cases carry their one answer.
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (in.expected.empty()) return {};

@@ -146,6 +146,16 @@ inline const std::vector<RecordsBound>& package_bounds() {
     return all;
 }
 
+// The package's cases at the ends of its bounds that no example or family reaches: no element,
+// and values at both ends of the task's range.
+inline std::vector<Named<Instance>> bound_cases() {
+    const long long top = kLargestValue;
+    return {{"no-elements", {}},
+            {"values-at-both-ends",
+             {{-top, top, -top, 5, top, -top},
+              {{1, 0}, {2, kInt32Least}, {3, kInt32Most}, {4, 7}, {5, -1}, {6, 0}}}}};
+}
+
 struct Descriptor : Defaults {
     using Instance = records::Instance;
     static constexpr const char* kName = "records";
@@ -173,7 +183,7 @@ struct Descriptor : Defaults {
     static std::string format(const Instance& in) { return records::format(in); }
     static Reading<Instance> read(Source& source) { return records::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return records::walk(in, visit); }
-    static std::vector<Named<Instance>> bound_cases() { return {}; }
+    static std::vector<Named<Instance>> bound_cases() { return records::bound_cases(); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         return agreement(records::answer(in), answer, words());
     }
