@@ -84,6 +84,13 @@ void report(const std::string& task, const package::Report& r) {
               << (current ? "too slow past " : "higher ") << seconds(r.time.cap) << "), memory "
               << (r.memory == 0 ? std::string("not stated") : std::to_string(r.memory) + " MiB")
               << ", output " << r.output << " MiB\n";
+    std::cout << "  bounds reached:";
+    for (std::size_t b = 0; b < r.reached.size(); ++b) {
+        const package::Reached& x = r.reached[b];
+        std::cout << (b ? ";" : "") << " " << x.bound.label << ": "
+                  << (x.held ? suite::to_text(x.least) + " to " + suite::to_text(x.most) : "none");
+    }
+    std::cout << "\n";
     if (current) {
         std::cout << "  validation data: " << r.invalid_inputs << " invalid inputs, "
                   << r.invalid_outputs << " invalid outputs, " << r.valid_outputs

@@ -1,5 +1,6 @@
 // Collecting a package's cases: the example files of the task, the benchmark families run as
-// `algosuite gen FAMILY SIZE SEED`, and the task's seeded random instances.
+// `algosuite gen FAMILY SIZE SEED`, the task's instances at the ends of its package's bounds and
+// its seeded random instances; and what they reach of each bound.
 #include "package/cases.h"
 
 #include <algorithm>
@@ -72,13 +73,12 @@ class Collector {
   public:
     Collector(const suite::Task& task, std::vector<Case>& cases) : task_(task), cases_(cases) {}
 
-    // Adds the instance unless the package already holds its input.
+    // Adds the instance of that kind unless the package already holds its input.
     void add(const std::string& kind, const std::string& name, std::unique_ptr<suite::Case> c) {
         std::string input = c->input();
         if (!inputs_.insert(input).second) return;
-        const bool sample = kind == "sample";
-        cases_.push_back(
-            {sample ? "sample" : "secret", sample ? "" : kind, name, std::move(input), std::move(c)});
+        const std::string group = kind == "sample" ? "sample" : "secret";
+        cases_.push_back({group, kind, name, std::move(input), std::move(c)});
     }
 
     const suite::Task& task_;
@@ -186,13 +186,31 @@ void draws(Collector& to, const Sources& from) {
     }
 }
 
+bool bounds(Collector& to, std::string& error) {
+    for (suite::NamedCase& c : to.task_.bound_cases()) {
+        const std::string broken = c.instance->package_violation();
+        if (!broken.empty()) {
+            error = "the bound case " + c.name + " leaves the package's bounds: " + broken;
+            return false;
+        }
+        to.add("bounds", c.name, std::move(c.instance));
+    }
+    return true;
+}
+
+// "the largest" or "the smallest" value of a bound.
+std::string side(bool high) {
+    return high ? "the largest" : "the smallest";
+}
+
 }  // namespace
 
 bool collect(const suite::Task& task, const Sources& from, std::vector<Case>& cases,
              std::string& error) {
     cases.clear();
     Collector to(task, cases);
-    if (!examples(to, from, error) || !benchmarks(to, from, error)) return false;
+    if (!examples(to, from, error) || !benchmarks(to, from, error) || !bounds(to, error))
+        return false;
     draws(to, from);
     std::stable_sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) {
         return a.group != b.group ? a.group == "sample" : a.name < b.name;
@@ -204,6 +222,53 @@ bool collect(const suite::Task& task, const Sources& from, std::vector<Case>& ca
         }
     }
     return true;
+}
+
+std::vector<Reached> reached(const suite::Task& task, const std::vector<Case>& cases) {
+    std::vector<Reached> result;
+    for (const suite::PackageBound& b : task.package_ends()) {
+        result.emplace_back();
+        result.back().bound = b;
+    }
+    for (const Case& c : cases) {
+        const std::vector<suite::Reach> reach = c.instance->reach();
+        for (std::size_t b = 0; b < result.size() && b < reach.size(); ++b) {
+            const suite::Reach& r = reach[b];
+            Reached& to = result[b];
+            if (!r.held) continue;
+            to.least = to.held ? std::min(to.least, r.least) : r.least;
+            to.most = to.held ? std::max(to.most, r.most) : r.most;
+            to.held = true;
+            // A secret case before a sample: a sample is run as well, but shown to everyone.
+            const auto first = [&](bool at, std::string& path) {
+                const bool sample = path.rfind("sample/", 0) == 0;
+                if (at && (path.empty() || (sample && c.group != "sample"))) path = c.path();
+            };
+            first(r.low, to.low_case);
+            first(r.high, to.high_case);
+        }
+    }
+    return result;
+}
+
+std::vector<std::string> unreached(const std::vector<Reached>& bounds) {
+    std::vector<std::string> lines;
+    for (const Reached& r : bounds) {
+        for (const bool high : {false, true}) {
+            const suite::End& end = high ? r.bound.high : r.bound.low;
+            if (!(high ? r.high_case : r.low_case).empty() || !end.excuse.empty()) continue;
+            if (end.text.empty()) {
+                lines.push_back(r.bound.label + ": " + side(high) +
+                                " value has no end stated, nor a reason why no case reaches one");
+                continue;
+            }
+            const std::string most = suite::to_text(high ? r.most : r.least);
+            lines.push_back(side(high) + " value of " + r.bound.label + " is " + end.text +
+                            ", and no case reaches it" +
+                            (r.held ? " (the cases reach " + most + ")" : " (no case holds one)"));
+        }
+    }
+    return lines;
 }
 
 }  // namespace package

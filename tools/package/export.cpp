@@ -159,6 +159,9 @@ class Exporter {
         from.generator = o_.generator;
         from.seed = o_.seed;
         if (!collect(task_, from, cases_, why)) return failed(why);
+        report_.reached = reached(task_, cases_);
+        const std::vector<std::string> short_of = unreached(report_.reached);
+        if (!short_of.empty()) return failed(short_of.front());
         std::stable_sort(cases_.begin(), cases_.end(), [&](const Case& a, const Case& b) {
             return a.path(grouped()) < b.path(grouped());
         });

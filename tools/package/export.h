@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "package/cases.h"
 #include "package/rules.h"
 #include "suite/task.h"
 
@@ -62,6 +63,7 @@ struct Report {
     std::uint64_t peak = 0;                // the largest peak of the accepted runs, in bytes
     std::vector<Placed> programs;
     std::size_t invalid_inputs = 0, invalid_outputs = 0, valid_outputs = 0;
+    std::vector<Reached> reached;  // what the cases reach of each bound of the package
     std::string folder, zip, pdf;  // what was written
 };
 

@@ -186,13 +186,49 @@ inline const std::vector<ChangeBound>& package_bounds() {
     static const std::vector<ChangeBound> all = {
         range<Instance, 1, kPackageMultiple>("A"),
         range<Instance, 1, kPackageValues>("n"),
-        range<Instance, 1, kPackageTable>(kTableSize),
+        unreached_low(range<Instance, 1, kPackageTable>(kTableSize),
+                      "A and n are at least 1, so the table holds at least 2 entries"),
         range<Instance, 0, kPackageAmounts>("q"),
-        kValuePositive,
-        kDivides,
-        kAmount64,
+        reaching(kValuePositive,
+                 {{"1", 1, ""},
+                  {"", std::nullopt,
+                   "no upper end of its own: a value divides A, so A's largest value bounds it"}}),
+        rule(kDivides, "a rule between two numbers, with no extreme of its own"),
+        reaching(kAmount64, between<Instance>(0, kInt64Max)),
     };
     return all;
+}
+
+// An instance of the package's largest table, A * n + 1 = kPackageTable: n = (kPackageTable - 1)
+// / A values, the divisors of A in turn (1 and A among them), and q amounts: 0, amounts within
+// the table, up to 10^12 and up to 2^63 - 1, the largest last.
+inline Instance largest_table(int A, long long q, std::mt19937_64& rng) {
+    Instance in;
+    in.A = A;
+    std::vector<int> divisors;
+    for (int d = 1; d <= A; ++d) {
+        if (A % d == 0) divisors.push_back(d);
+    }
+    const size_t n = static_cast<size_t>((kPackageTable - 1) / A), count = divisors.size();
+    for (size_t i = 0; i < n; ++i)
+        in.values.push_back(divisors[n >= count ? i % count : i * (count - 1) / (n - 1)]);
+    const unsigned long long ranges[] = {static_cast<unsigned long long>(kPackageTable),
+                                         1000000000000ULL, 1ULL << 63};
+    for (long long j = 0; j < q; ++j) {
+        const long long m = static_cast<long long>(rng() % ranges[j % 3]);
+        in.amounts.push_back(j == 0 ? 0 : j + 1 == q ? static_cast<long long>(kInt64Max) : m);
+    }
+    return in;
+}
+
+// The package's cases at the ends of its bounds that no example or family reaches: the largest
+// table with the most values and with the largest A, each with the most amounts, and without
+// amounts.
+inline std::vector<Named<Instance>> bound_cases() {
+    std::mt19937_64 rng(1);
+    return {{"largest-table-n100", largest_table(1008, kPackageAmounts, rng)},
+            {"largest-table-a5040", largest_table(5040, kPackageAmounts, rng)},
+            {"largest-table-no-amounts", largest_table(5040, 0, rng)}};
 }
 
 // The smallest prime factor of v >= 1 (v itself for 1 and primes).
@@ -251,6 +287,7 @@ struct Descriptor : Defaults {
     static std::string format(const Instance& in) { return change::format(in); }
     static Reading<Instance> read(Source& source) { return change::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return change::walk(in, visit); }
+    static std::vector<Named<Instance>> bound_cases() { return change::bound_cases(); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (largest_amount(in) > kBruteForceAmount) return {};
         return agreement(answers(in), answer, words());

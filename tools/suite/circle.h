@@ -93,6 +93,12 @@ std::uint64_t answer_bytes(const Instance& in);
 // What a correct answer is, with an arrangement where it is short enough to show.
 std::string expected(const Instance& in);
 
+// The package's cases at the ends of its bounds that no example or family reaches: the largest
+// k, with the most letters.
+inline std::vector<Named<Instance>> bound_cases() {
+    return {{"largest-k", {kPackageLetters, kPackageLetters, kPackageChanges}}};
+}
+
 struct Descriptor : Defaults {
     using Instance = circle::Instance;
     static constexpr const char* kName = "circle";
@@ -136,6 +142,7 @@ struct Descriptor : Defaults {
         const std::string s = answer.substr(yes.size(), answer.size() - yes.size() - 1);
         return {yes + s.substr(1) + s[0] + "\n", yes + std::string(s.rbegin(), s.rend()) + "\n"};
     }
+    static std::vector<Named<Instance>> bound_cases() { return circle::bound_cases(); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (!buildable(in)) return agreement("NO\n", answer, {"YES", "NO"});
         Source output(answer);

@@ -142,18 +142,42 @@ inline Wide entries(const Instance& in) {
     for (const Case& c : in.cases) total += static_cast<Wide>(c.t.size());
     return total;
 }
+// The entries of an instance against the sum's bound, 0 .. kPackageEntries.
+inline Reach sum_of_entries(const Instance& in) {
+    const Wide total = entries(in);
+    return {true, total, total, total == 0, total == kPackageEntries};
+}
 inline const std::vector<LevelsBound>& package_bounds() {
     static const std::vector<LevelsBound> all = {
         range<Instance, 0, kPackageCases>("T"),
-        {"T", "the sum of n over all cases at most " + std::to_string(kPackageEntries),
+        {"T",
+         "the sum of n over all cases at most " + std::to_string(kPackageEntries),
          [](Wide, const Instance& in) { return entries(in) <= kPackageEntries; },
-         [](const Instance& in) { return " (it is " + to_text(entries(in)) + ")"; }},
+         [](const Instance& in) { return " (it is " + to_text(entries(in)) + ")"; },
+         {{"0", 0, ""}, {to_text(kPackageEntries), kPackageEntries, ""}, sum_of_entries}},
         range<Instance, 0, kPackageEntries>("n"),
-        kLevel,
+        reaching(kLevel, between<Instance>(1, 3)),
         range<Instance, std::numeric_limits<long long>::min(),
               std::numeric_limits<long long>::max()>("x[i]"),
     };
     return all;
+}
+
+// The package's cases at the ends of its bounds that no example or family reaches: no case; and
+// the most cases, two entries each, so that they hold the most entries in all too: levels 1 to
+// 3, amounts from -1000 to 1000, deposits and withdrawals alike, so that both answers come.
+inline std::vector<Named<Instance>> bound_cases() {
+    std::mt19937_64 rng(1);
+    Instance most;
+    for (long long c = 0; c < kPackageCases; ++c) {
+        Case one;
+        for (long long k = 0; k < kPackageEntries / kPackageCases; ++k) {
+            one.t.push_back(1 + static_cast<long long>(rng() % 3));
+            one.x.push_back(static_cast<long long>(rng() % 2001) - 1000);
+        }
+        most.cases.push_back(std::move(one));
+    }
+    return {{"no-cases", {}}, {"most-cases", most}};
 }
 
 struct Descriptor : Defaults {
@@ -189,6 +213,7 @@ struct Descriptor : Defaults {
         static const std::vector<std::string> answers = {"Yes", "No"};
         return answers;
     }
+    static std::vector<Named<Instance>> bound_cases() { return levels::bound_cases(); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         return agreement(levels::answer(in), answer, words());
     }

@@ -198,6 +198,12 @@ std::uint64_t answer_bytes(const Instance& in);
 // The reference's answer, by that rule.
 std::string reference_answer(const Instance& in);
 
+// The package's cases at the ends of its bounds that no example or family reaches: the codes at
+// both ends of 64 bits, each needing a partner.
+inline std::vector<Named<Instance>> bound_cases() {
+    return {{"codes-at-the-64-bit-ends", {{-5, 7, 3, 9}, {1, kPackageLeast, 1, kPackageMost}}}};
+}
+
 struct Descriptor : Defaults {
     using Instance = pairing::Instance;
     static constexpr const char* kName = "pairing";
@@ -246,6 +252,7 @@ struct Descriptor : Defaults {
         static const std::vector<std::string> answers = {"YES", "NO"};
         return answers;
     }
+    static std::vector<Named<Instance>> bound_cases() { return pairing::bound_cases(); }
     // A "YES" must carry a valid pairing; a "NO" must mean that none exists, which the
     // exhaustive search decides on small instances.
     static Agreement oracle(const Instance& in, const std::string& answer) {

@@ -85,10 +85,18 @@ inline const std::vector<Bound<Instance>>& package_bounds() {
     static const std::vector<Bound<Instance>> all = {
         range<Instance, kLeast, kMost>("x"),
         range<Instance, kLeast, kMost>("y"),
-        {"y", "x = 0, x not a multiple of 2^27, or both x and y multiples of 2^41",
-         [](Wide, const Instance& in) { return decidable(in); }},
+        rule(Bound<Instance>{"y",
+                             "x = 0, x not a multiple of 2^27, or both x and y multiples of 2^41",
+                             [](Wide, const Instance& in) { return decidable(in); }},
+             "a rule on x and y together, with no extreme of its own"),
     };
     return all;
+}
+
+// The package's cases at the ends of its bounds that no example reaches: the largest x and y.
+inline std::vector<Named<Instance>> bound_cases() {
+    constexpr long long kMost = std::numeric_limits<long long>::max();
+    return {{"largest-x-and-y", {kMost, kMost, "", {}}}};
 }
 
 constexpr int kLargestExhaustiveSize = 99;  // keeps every settled answer within the first blocks
@@ -128,6 +136,7 @@ struct Descriptor : Defaults {
     }
     static std::uint64_t answer_bytes(const Instance& in) { return quotient::answer_bytes(in); }
     static std::string expected(const Instance& in) { return quotient::expected(in); }
+    static std::vector<Named<Instance>> bound_cases() { return quotient::bound_cases(); }
     // The fixed and the exhaustive cases carry their one answer.
     static Agreement oracle(const Instance& in, const std::string& answer) {
         if (in.expected.empty()) return {};

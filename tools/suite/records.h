@@ -116,6 +116,20 @@ inline const RecordsBound kStart = {
     [](Wide x, const Instance& in) { return x >= 1 && x <= static_cast<Wide>(in.a.size()); },
     [](const Instance& in) { return " = " + std::to_string(in.a.size()); }};
 
+// The starts of an instance against 1 <= x <= n: the smallest and the largest, and whether one
+// start is 1 and one is n.
+inline Reach starts(const Instance& in) {
+    Reach r;
+    for (const Query& q : in.queries) {
+        r.least = r.held ? std::min<Wide>(r.least, q.x) : q.x;
+        r.most = r.held ? std::max<Wide>(r.most, q.x) : q.x;
+        r.held = true;
+        r.low = r.low || q.x == 1;
+        r.high = r.high || q.x == static_cast<long long>(in.a.size());
+    }
+    return r;
+}
+
 // The bounds of the task's problem package: n and m as the stride rows, values within the
 // task's range on both sides, the ignored numbers anywhere in 32 bits.
 constexpr long long kPackageCount = 200000;
@@ -126,10 +140,20 @@ inline const std::vector<RecordsBound>& package_bounds() {
         range<Instance, 0, kPackageCount>("n"),
         range<Instance, 0, kPackageCount>("m"),
         range<Instance, -kLargestValue, kLargestValue>("a[i]"),
-        kStart,
+        reaching(kStart, {{"1", std::nullopt, ""}, {"n", std::nullopt, ""}, starts}),
         range<Instance, kInt32Least, kInt32Most>("y[j]"),
     };
     return all;
+}
+
+// The package's cases at the ends of its bounds that no example or family reaches: no element,
+// and values at both ends of the task's range.
+inline std::vector<Named<Instance>> bound_cases() {
+    const long long top = kLargestValue;
+    return {{"no-elements", {}},
+            {"values-at-both-ends",
+             {{-top, top, -top, 5, top, -top},
+              {{1, 0}, {2, kInt32Least}, {3, kInt32Most}, {4, 7}, {5, -1}, {6, 0}}}}};
 }
 
 struct Descriptor : Defaults {
@@ -159,6 +183,7 @@ struct Descriptor : Defaults {
     static std::string format(const Instance& in) { return records::format(in); }
     static Reading<Instance> read(Source& source) { return records::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return records::walk(in, visit); }
+    static std::vector<Named<Instance>> bound_cases() { return records::bound_cases(); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         return agreement(records::answer(in), answer, words());
     }

@@ -143,6 +143,13 @@ inline const std::vector<Bound<Instance>>& package_bounds() {
     return all;
 }
 
+// The package's cases at the ends of its bounds that no example or family reaches: both ends of
+// the 32-bit range in each sequence.
+inline std::vector<Named<Instance>> bound_cases() {
+    constexpr int kLeast = static_cast<int>(kPackageLeast), kMost = static_cast<int>(kPackageMost);
+    return {{"ends-of-32-bits-in-both", {{kLeast, kMost, 0}, {kMost, kLeast, -1}}}};
+}
+
 struct Descriptor : Defaults {
     using Instance = split::Instance;
     static constexpr const char* kName = "split";
@@ -179,6 +186,7 @@ struct Descriptor : Defaults {
     static std::string format(const Instance& in) { return split::format(in); }
     static Reading<Instance> read(Source& source) { return split::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return split::walk(in, visit); }
+    static std::vector<Named<Instance>> bound_cases() { return split::bound_cases(); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         return agreement(split::answer(in, threshold_split(in)), answer, words());
     }

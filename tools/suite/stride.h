@@ -142,7 +142,7 @@ inline const std::vector<StrideBound>& package_bounds() {
     static const std::vector<StrideBound> all = {
         range<Instance, 0, kPackageLength>("n"),
         range<Instance, 0, kPackageGap>("t"),
-        kValueBlocks,
+        reaching(kValueBlocks, between<Instance>(1, kLargestValue)),
     };
     return all;
 }
@@ -216,6 +216,8 @@ struct Descriptor : Defaults {
     static std::string format(const Instance& in) { return stride::format(in); }
     static Reading<Instance> read(Source& source) { return stride::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return stride::walk(in, visit); }
+    // The examples and the families reach every end of the package's bounds.
+    static std::vector<Named<Instance>> bound_cases() { return {}; }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         long long top = 0;
         for (long long v : in.a) top = std::max(top, v);

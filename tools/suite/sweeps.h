@@ -157,6 +157,29 @@ inline const std::vector<SweepsBound>& package_bounds() {
     return all;
 }
 
+// The package's cases at the ends of its bounds that no example or family reaches: no element,
+// with starts up to the largest; and the most sweeps on the most elements and queries, values
+// at both ends of the range (most of them positive, so that every sweep marks some), a quarter
+// of the starts at 1, half anywhere in the row and a quarter at n, n + 1 or the largest start.
+inline std::vector<Named<Instance>> bound_cases() {
+    std::mt19937_64 rng(1);
+    Instance most;
+    const long long n = kPackageCount;
+    for (long long i = 0; i < n; ++i) {
+        const long long v = static_cast<long long>(rng() % (2 * kPackageValue + 1)) - kPackageValue;
+        most.a.push_back(i == n / 3 ? -kPackageValue : i == n / 2 ? kPackageValue : v < 0 ? -v : v);
+    }
+    const long long ends[] = {n, n + 1, kPackageStart};
+    for (long long j = 0; j < n; ++j) {
+        const long long anywhere = 1 + static_cast<long long>(rng() % n);
+        const long long l = j % 4 == 0 ? 1 : j % 4 == 3 ? ends[j / 4 % 3] : anywhere;
+        most.queries.push_back({l, kPackageSweeps});
+    }
+    Instance none;
+    none.queries = {{1, 0}, {1, kPackageSweeps}, {kPackageStart, kPackageSweeps}};
+    return {{"no-elements", none}, {"most-sweeps-n5000", most}};
+}
+
 struct Descriptor : Defaults {
     using Instance = sweeps::Instance;
     static constexpr const char* kName = "sweeps";
@@ -192,6 +215,7 @@ struct Descriptor : Defaults {
     static std::string format(const Instance& in) { return sweeps::format(in); }
     static Reading<Instance> read(Source& source) { return sweeps::read(source); }
     static bool walk(const Instance& in, const Visit& visit) { return sweeps::walk(in, visit); }
+    static std::vector<Named<Instance>> bound_cases() { return sweeps::bound_cases(); }
     static Agreement oracle(const Instance& in, const std::string& answer) {
         const std::string expected =
             sweeps::answer(in, [&](const Query& q) { return simulate(in.a, q); });

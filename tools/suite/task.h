@@ -6,10 +6,12 @@
 // through `tasks()`.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,24 +47,102 @@ struct Number {
 // Visits the numbers of an instance in input order until `visit` returns false.
 using Visit = std::function<bool(const Number&)>;
 
+// One end of a package bound, for the report of the values that a package's cases reach: the
+// end as the label writes it ("1", "n", "200000"; "" where the bound has no end on that side),
+// the end as a number where it is one, and why no case reaches it where none need to (a
+// file-size ceiling, a rule with no extreme; "" where a case must reach it).
+struct End {
+    std::string text;
+    std::optional<Wide> at;
+    std::string excuse;
+};
+
+// A bound's quantity in one instance: its smallest and largest value there and whether they
+// reach the bound's lower and upper ends; `held` false where the instance holds no such number
+// (a row without queries).
+struct Reach {
+    bool held = false;
+    Wide least = 0, most = 0;
+    bool low = false, high = false;
+};
+
+// What a package bound tests: its two ends and, where its quantity is not simply the values of
+// its slot against numeric ends (a sum over the cases, starts against n), the measure of it.
+template <class Instance>
+struct Extent {
+    End low, high;
+    Reach (*measure)(const Instance& in) = nullptr;
+};
+
 // A named bound of a program's limits: the slot it bounds, its label as the task card writes it
 // (formed from the constants it checks), and its test. A broken bound reads
 // "NAME = VALUE breaks LABEL" plus the detail, where there is one ("v[2] = 5 breaks v[i] divides
-// A = 12").
+// A = 12"). A bound of a task's package also states its extent: a case of the package reaches
+// each of its ends, or the end says why none does.
 template <class Instance>
 struct Bound {
     const char* slot;
     std::string label;
     bool (*holds)(Wide value, const Instance& in);
     std::string (*detail)(const Instance& in) = nullptr;
+    Extent<Instance> extent = {};
 };
 
+// The extent of a bound LO <= slot <= HI: the slot's values against the two numbers.
+template <class Instance>
+Extent<Instance> between(Wide lo, Wide hi) {
+    return {{to_text(lo), lo, ""}, {to_text(hi), hi, ""}};
+}
+
 // The bound LO <= NAME <= HI, its label formed from the two constants; NAME is the slot unless
-// `name` gives another ("a[i], b[i]" for a bound of two slots).
+// `name` gives another ("a[i], b[i]" for a bound of two slots), its extent between them.
 template <class Instance, long long Lo, long long Hi>
 Bound<Instance> range(const char* slot, const char* name = nullptr) {
     return {slot, to_text(Lo) + " <= " + (name != nullptr ? name : slot) + " <= " + to_text(Hi),
-            [](Wide v, const Instance&) { return v >= Lo && v <= Hi; }};
+            [](Wide v, const Instance&) { return v >= Lo && v <= Hi; }, nullptr,
+            between<Instance>(Lo, Hi)};
+}
+
+// The bound `b` with the extent `e`, for a bound that the package shares with a program's row.
+template <class Instance>
+Bound<Instance> reaching(Bound<Instance> b, Extent<Instance> e) {
+    b.extent = std::move(e);
+    return b;
+}
+
+// The bound `b` whose lower end no case reaches, for the reason given.
+template <class Instance>
+Bound<Instance> unreached_low(Bound<Instance> b, std::string why) {
+    b.extent.low.excuse = std::move(why);
+    return b;
+}
+
+// The bound `b` as a rule with no extreme to reach ("v[i] divides A"), for the reason given: no
+// quantity is measured.
+template <class Instance>
+Bound<Instance> rule(Bound<Instance> b, const std::string& why) {
+    b.extent = {
+        {"", std::nullopt, why}, {"", std::nullopt, why}, [](const Instance&) { return Reach{}; }};
+    return b;
+}
+
+// The reach of bound `b` in an instance: its measure, or the values of its slot among the
+// numbers that `walk` visits.
+template <class Instance>
+Reach reach(const Instance& in, bool (*walk)(const Instance&, const Visit&),
+            const Bound<Instance>& b) {
+    if (b.extent.measure != nullptr) return b.extent.measure(in);
+    Reach r;
+    walk(in, [&](const Number& x) {
+        if (std::strcmp(x.slot, b.slot) != 0) return true;
+        r.least = r.held ? std::min(r.least, x.value) : x.value;
+        r.most = r.held ? std::max(r.most, x.value) : x.value;
+        r.held = true;
+        return true;
+    });
+    r.low = r.held && b.extent.low.at && r.least == *b.extent.low.at;
+    r.high = r.held && b.extent.high.at && r.most == *b.extent.high.at;
+    return r;
 }
 
 // One program of a task: its relation to the reference, the range where it runs (the label for
@@ -227,6 +307,19 @@ struct Program {
     std::vector<std::string> bounds;
 };
 
+// An instance with a name, as a file of a package names it ("most-sweeps-n5000").
+template <class Instance>
+struct Named {
+    std::string name;
+    Instance instance;
+};
+
+// A bound of a task's package without its instance type: its label and its two ends.
+struct PackageBound {
+    std::string label;
+    End low, high;
+};
+
 // One instance of a task, its type hidden.
 class Case {
   public:
@@ -238,6 +331,9 @@ class Case {
     virtual std::string violation(std::size_t program) const = 0;
     // The first bound of the task's package that the instance breaks, or "" (package_violation).
     virtual std::string package_violation() const = 0;
+    // Per bound of the task's package, in its order: the values of the bound's quantity that
+    // this instance holds and whether they reach its ends.
+    virtual std::vector<Reach> reach() const = 0;
     // The task's checker on an output, read from `output` one token at a time; `reference` is
     // the reference's answer where the task has one answer per instance (unused otherwise).
     virtual Judgement check(Source& output, const std::string& reference) const = 0;
@@ -261,6 +357,12 @@ class Case {
     virtual void smaller(const std::function<bool(std::unique_ptr<Case>)>& take) const = 0;
 };
 
+// A named instance of a task, its type hidden.
+struct NamedCase {
+    std::string name;
+    std::unique_ptr<Case> instance;
+};
+
 // A task, its type hidden.
 class Task {
   public:
@@ -272,6 +374,11 @@ class Task {
     virtual const std::vector<Program>& programs() const = 0;  // the reference first
     // The labels of the package's bounds, in the descriptor's order.
     virtual const std::vector<std::string>& package_bounds() const = 0;
+    // The same bounds with their ends, for the report of the values that the cases reach.
+    virtual const std::vector<PackageBound>& package_ends() const = 0;
+    // Instances at the ends of the package's bounds that the package's other cases do not
+    // reach, each named for the end it reaches.
+    virtual std::vector<NamedCase> bound_cases() const = 0;
     // Whether every instance has one answer, the reference's: the checker then compares an
     // output with it.
     virtual bool exact() const = 0;
@@ -325,7 +432,11 @@ struct Defaults {
 //   Instance; kName, kSummary, kInputLayout, kOutputLayout, kCheckedBy;
 //   rows(): the program rows, the reference first;
 //   package_bounds(): the bounds of the task's problem package, each within the reference's
-//     limits, together bounding every number of the instance (package_violation);
+//     limits, together bounding every number of the instance (package_violation), each with its
+//     extent (range() states it; reaching(), unreached_low() and rule() for the others);
+//   bound_cases(): named instances at the ends of those bounds that the package's other cases
+//     (the card's examples, the benchmark families at their package sizes, the draws) do not
+//     reach, each within the package's bounds;
 //   format(in): the input text; read(text): the strict reader of the layout;
 //   walk(in, visit): the numbers of an instance in input order, as the bounds see them;
 //   kExact, words() and check(in, output): the checker (kExact: the answer is the reference's,
@@ -355,6 +466,12 @@ class TaskOf : public Task {
             return suite::violation(in_, D::walk, row.name, row.width, row.bounds);
         }
         std::string package_violation() const override { return suite::package_violation<D>(in_); }
+        std::vector<Reach> reach() const override {
+            std::vector<Reach> result;
+            for (const Bound<Instance>& b : D::package_bounds())
+                result.push_back(suite::reach(in_, D::walk, b));
+            return result;
+        }
         Judgement check(Source& output, const std::string& reference) const override {
             return judge<D>(in_, output, reference);
         }
@@ -398,7 +515,10 @@ class TaskOf : public Task {
           output_(D::kOutputLayout),
           checked_by_(D::kCheckedBy) {
         for (const Row<Instance>& row : D::rows()) programs_.push_back(erased(row));
-        for (const Bound<Instance>& b : D::package_bounds()) package_bounds_.push_back(b.label);
+        for (const Bound<Instance>& b : D::package_bounds()) {
+            package_bounds_.push_back(b.label);
+            package_ends_.push_back({b.label, b.extent.low, b.extent.high});
+        }
     }
     const std::string& name() const override { return name_; }
     const std::string& summary() const override { return summary_; }
@@ -406,6 +526,13 @@ class TaskOf : public Task {
     const std::string& output_layout() const override { return output_; }
     const std::vector<Program>& programs() const override { return programs_; }
     const std::vector<std::string>& package_bounds() const override { return package_bounds_; }
+    const std::vector<PackageBound>& package_ends() const override { return package_ends_; }
+    std::vector<NamedCase> bound_cases() const override {
+        std::vector<NamedCase> result;
+        for (Named<Instance>& c : D::bound_cases())
+            result.push_back({std::move(c.name), std::make_unique<CaseOf>(std::move(c.instance))});
+        return result;
+    }
     bool exact() const override { return D::kExact; }
     const std::vector<std::string>& words() const override { return D::words(); }
     const std::string& checked_by() const override { return checked_by_; }
@@ -437,6 +564,7 @@ class TaskOf : public Task {
     std::string name_, summary_, input_, output_, checked_by_;
     std::vector<Program> programs_;
     std::vector<std::string> package_bounds_;
+    std::vector<PackageBound> package_ends_;
 };
 
 // How a width reads, in words ("every number as 32 bits"; `amounts` describes Amounts64), and
