@@ -1,25 +1,33 @@
 // algosuite package, run as a process, and the problem packages it writes checked as a judge
-// checks them, through each package's own files alone: problem.yaml, the statement compiled in
-// a stand-in of the format's template, the cases (a newline at the end of every file, no
-// carriage return), the input validator built from its folder with the judge's line (every case
-// accepted; junk, every case with extra spaces, extra newlines, zeros before every integer or
-// junk appended, and a case with one bound broken rejected), every answer accepted and wrong
-// ones rejected as `algosuite check` judges them (by the output validator or the default
-// comparison), every submission built from its file and judged on processor time with the
-// package's limits (outside the sanitizer build), and the zip. Then: the same seed gives the same
-// files, an existing package needs --force, a failed write leaves nothing behind, the usage
-// errors, and the input validator's sentences.
+// and a preparer check them, through each package's own files alone, in both formats:
+// problem.yaml (the keys the format knows, the limits), the time limit in the package, the
+// statement compiled in a stand-in of the format's template and the rendered PDF beside the
+// package (its text states the time limit and the answer's exact words), the cases (a newline
+// at the end of every non-empty file, no carriage return, the test groups), each validator built
+// alone from its one file with two judges' lines, the input validator against every case, junk,
+// every case made loose in one way and one bound broken, the output validator (or the default
+// comparison) against `algosuite check`, the 2025-09 validation data judged as its folders say,
+// and every submission built from its file and judged on processor time with the package's
+// limits (outside the sanitizer build): in the legacy format by its first failing case, in the
+// 2025-09 format on every case against its rules in submissions.yaml and the format's own
+// default rules, and the time limit inferred from those runs as the format defines it. Then: the
+// same seed gives the same files, an existing package needs --force, a failed write leaves
+// nothing behind, the usage errors, a rendered statement in place of the LaTeX one, a stated
+// memory limit, a Python solution accepted, and the input validator's sentences.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,22 +43,49 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kAlgosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
+// The line a judge builds C++ with, and another judge's line for a validator's one file.
 const std::vector<std::string> kJudgeBuild = {"-g", "-O2", "-std=gnu++23", "-static"};
+const std::vector<std::string> kOtherBuild = {"-Wall", "-O2", "-std=gnu++20"};
 constexpr int kValid = 42;
 constexpr int kInvalid = 43;
 constexpr double kExportSeconds = 1800;
 constexpr double kBuildSeconds = 300;
 constexpr double kValidatorSeconds = 60;  // a judge's limit for a validator
 constexpr std::size_t kValidatorMemory = std::size_t{1} << 30;
-constexpr double kAcceptedSeconds = 60;  // the verifier's first runs, before it has a limit
+constexpr double kAcceptedSeconds = 60;  // the legacy verifier's first runs, before any limit
 constexpr std::size_t kMiB = 1 << 20;
+constexpr std::size_t kJudgeMemory = 2048 * kMiB;  // a judge's typical default
 constexpr std::size_t kJunkBytes = 1 << 20;
 constexpr std::size_t kLargestFile = 100 * 1000 * 1000;
+// Two measurements of one processor time differ by up to this factor on a busy machine: a time
+// limit is checked against every limit that times within it give.
+constexpr double kTimeSpread = 1.25;
 
 const std::set<std::string> kLicenses = {"unknown",  "public domain", "cc0",       "cc by",
                                          "cc by-sa", "educational",   "permission"};
-const std::set<std::string> kCategories = {"accepted", "wrong_answer", "time_limit_exceeded",
-                                           "run_time_error"};
+const std::set<std::string> kLegacyFolders = {"accepted", "wrong_answer", "time_limit_exceeded",
+                                              "run_time_error"};
+// The top-level keys of a 2025-09 problem.yaml, and of its limits, as the format lists them.
+const std::set<std::string> kCurrentKeys = {
+    "problem_format_version", "type",     "name",      "uuid",      "version",
+    "credits",                "source",   "license",   "rights_owner", "embargo_until",
+    "limits",                 "keywords", "languages", "allow_file_writing", "constants"};
+const std::set<std::string> kCurrentLimits = {
+    "time_multipliers", "time_limit",      "time_resolution", "memory",           "output",
+    "code",             "compilation_time", "compilation_memory", "validation_time",
+    "validation_memory", "validation_output", "validation_passes"};
+const std::regex kFileName("^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$");
+
+enum class Format { Legacy, Current };
+
+struct Row {
+    std::string task;
+    Format format;
+};
+
+std::string format_name(Format f) {
+    return f == Format::Legacy ? "legacy" : "2025-09";
+}
 
 process::Result command(const std::string& program, const std::vector<std::string>& args,
                         double seconds = kExportSeconds, const std::string& input = "") {
@@ -91,7 +126,7 @@ void parallel(std::size_t count, const std::function<void(std::size_t)>& each) {
     for (std::thread& w : workers) w.join();
 }
 
-// Every file under `folder`, relative to it, sorted.
+// Every file under `folder`, relative to it, sorted; dot files too, as a zip holds them.
 std::vector<std::string> files_under(const std::string& folder) {
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -101,52 +136,64 @@ std::vector<std::string> files_under(const std::string& folder) {
     return files;
 }
 
-// Builds `sources` into `binary` with the judge's line: "" or the compiler's complaint.
-std::string judge_build(const std::vector<std::string>& sources, const std::string& binary) {
-    std::vector<std::string> args = kJudgeBuild;
-    args.insert(args.end(), sources.begin(), sources.end());
-    args.insert(args.end(), {"-o", binary});
+// Builds `source` into `binary` with a judge's line: "" or the compiler's complaint, which
+// includes every warning.
+std::string build_with(const std::vector<std::string>& line, const std::string& source,
+                       const std::string& binary) {
+    std::vector<std::string> args = line;
+    args.insert(args.end(), {source, "-o", binary});
     const process::Result r = command(process::find_program("g++"), args, kBuildSeconds);
-    return r.status == 0 ? "" : "g++ failed: " + r.err.substr(0, 2000);
+    return r.status == 0 && r.err.empty() ? "" : "g++ said: " + r.err.substr(0, 2000);
 }
 
-// The one source file of a validator's folder, which a judge builds alone.
-std::vector<std::string> only_source(const std::string& folder) {
+// The one source file of a validator's folder, as a judge that builds the first file it finds
+// builds it.
+std::string only_source(const std::string& folder) {
     const std::vector<std::string> files = files_under(folder);
     EXPECT_EQ(files.size(), 1u) << folder << " holds more than its one source file";
-    if (files.empty() || fs::path(files.front()).extension() != ".cpp") return {};
-    return {folder + "/" + files.front()};
+    if (files.empty() || fs::path(files.front()).extension() != ".cpp") return "";
+    return folder + "/" + files.front();
 }
 
-// problem.yaml as "key" and "limits.key" to value.
+// A YAML file of nested maps as "key", "key.key" ... to the scalar or flow list written there.
 std::map<std::string, std::string> yaml(const std::string& text) {
     std::map<std::string, std::string> keys;
-    std::string section;
+    std::vector<std::pair<std::size_t, std::string>> open;  // indentation, key
     for (const std::string& line : lines(text)) {
-        const std::size_t colon = line.find(':');
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos || line[indent] == '#') continue;
+        const std::size_t colon = line.find(':', indent);
         if (colon == std::string::npos) continue;
-        const bool nested = line.rfind("  ", 0) == 0;
-        const std::string key = line.substr(nested ? 2 : 0, colon - (nested ? 2 : 0));
-        std::string value = colon + 2 <= line.size() ? line.substr(colon + 2) : "";
-        if (!nested) section = value.empty() ? key : "";
-        keys[nested ? section + "." + key : key] = value;
+        while (!open.empty() && open.back().first >= indent) open.pop_back();
+        std::string key = line.substr(indent, colon - indent);
+        for (auto it = open.rbegin(); it != open.rend(); ++it) key = it->second + "." + key;
+        const std::string value = colon + 2 <= line.size() ? line.substr(colon + 2) : "";
+        keys[key] = value;
+        if (value.empty()) open.push_back({indent, line.substr(indent, colon - indent)});
     }
     return keys;
 }
 
-// The programs of a package, each built with the judge's line from the package's own files, all
-// at once: the validators from their folders, each submission from its file.
-struct Built {
-    std::string input_validator, output_validator;  // "" where the package has none
-    struct Submission {
-        std::string name, category, binary;
-    };
-    std::vector<Submission> submissions;
-};
+// A flow list "[AC, TLE]" as its items.
+std::set<std::string> listed(const std::string& flow) {
+    std::set<std::string> items;
+    std::string item;
+    for (char c : flow) {
+        if (c == '[' || c == ' ') continue;
+        if (c == ',' || c == ']') {
+            if (!item.empty()) items.insert(item);
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    return items;
+}
 
 // One case of a package.
 struct PackageCase {
-    std::string path;  // "sample/NAME"
+    std::string path;   // "sample/NAME", "secret/NAME", "secret/GROUP/NAME"
+    std::string group;  // "sample", "secret", "secret/GROUP"
     std::string in, ans;
     std::string in_file, ans_file;
 };
@@ -154,95 +201,187 @@ struct PackageCase {
 // A package as a judge reads it.
 struct Package {
     std::string task, folder;
+    Format format = Format::Legacy;
     std::map<std::string, std::string> config;
-    std::vector<PackageCase> cases;  // the judge's order: sample, secret, names sorted
+    std::vector<PackageCase> cases;  // the judge's order: names sorted, sample first
     bool custom = false;
-    std::size_t memory = 0, output = 0;  // bytes
-    double multiplier = 0, margin = 0;
+    std::size_t memory = 0, output = 0;  // bytes; a memory of 0 is not stated
+    double time_limit = 0;               // seconds
+    double multiplier = 0, margin = 0;   // legacy: time_multiplier, time_safety_margin
+    std::string statement_folder, output_validator_folder;
 };
 
-Package read_package(const std::string& task, const std::string& folder) {
+std::vector<std::string> case_names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".in") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void add_cases(Package& p, const std::string& group) {
+    for (const std::string& name : case_names(p.folder + "/data/" + group)) {
+        const std::string base = p.folder + "/data/" + group + "/" + name;
+        p.cases.push_back({group + "/" + name, group, file_text(base + ".in"),
+                           file_text(base + ".ans"), base + ".in", base + ".ans"});
+    }
+}
+
+Package read_package(const std::string& task, const std::string& folder, Format format) {
     Package p;
     p.task = task;
     p.folder = folder;
+    p.format = format;
     p.config = yaml(file_text(folder + "/problem.yaml"));
-    p.custom = p.config["validation"] == "custom";
-    p.memory = std::stoull("0" + p.config["limits.memory"]) * kMiB;
-    p.output = std::stoull("0" + p.config["limits.output"]) * kMiB;
-    p.multiplier = std::stod("0" + p.config["limits.time_multiplier"]);
-    p.margin = std::stod("0" + p.config["limits.time_safety_margin"]);
-    for (const char* group : {"sample", "secret"}) {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder + "/data/" + group)) {
-            if (entry.path().extension() == ".in") names.push_back(entry.path().stem().string());
-        }
-        std::sort(names.begin(), names.end());
-        for (const std::string& name : names) {
-            const std::string base = folder + "/data/" + group + "/" + name;
-            p.cases.push_back({std::string(group) + "/" + name, file_text(base + ".in"),
-                               file_text(base + ".ans"), base + ".in", base + ".ans"});
+    const auto value = [&](const std::string& key) {
+        const auto it = p.config.find(key);
+        return "0" + (it == p.config.end() ? std::string() : it->second);
+    };
+    p.memory = std::stoull(value("limits.memory")) * kMiB;
+    p.output = std::stoull(value("limits.output")) * kMiB;
+    add_cases(p, "sample");
+    if (format == Format::Legacy) {
+        p.custom = value("validation") == "0custom";
+        p.multiplier = std::stod(value("limits.time_multiplier"));
+        p.margin = std::stod(value("limits.time_safety_margin"));
+        p.time_limit = std::stod("0" + file_text(folder + "/.timelimit"));
+        p.statement_folder = folder + "/problem_statement";
+        p.output_validator_folder = folder + "/output_validators/" + task;
+        add_cases(p, "secret");
+        return p;
+    }
+    p.custom = fs::is_directory(folder + "/output_validator");
+    p.multiplier = std::stod(value("limits.time_multipliers.ac_to_time_limit"));
+    p.margin = std::stod(value("limits.time_multipliers.time_limit_to_tle"));
+    p.time_limit = std::stod(value("limits.time_limit"));
+    p.statement_folder = folder + "/statement";
+    p.output_validator_folder = folder + "/output_validator";
+    std::vector<std::string> groups;
+    for (const auto& entry : fs::directory_iterator(folder + "/data/secret")) {
+        if (entry.is_directory()) groups.push_back(entry.path().filename().string());
+    }
+    std::sort(groups.begin(), groups.end());
+    for (const std::string& g : groups) add_cases(p, "secret/" + g);
+    return p;
+}
+
+// problem.yaml and .timelimit of the legacy format.
+void expect_legacy_config(const Package& p) {
+    std::set<std::string> top;
+    for (const auto& [key, value] : p.config) top.insert(key.substr(0, key.find('.')));
+    EXPECT_EQ(top, (std::set<std::string>{"name", "license", "rights_owner", "source",
+                                          "validation", "validator_flags", "limits"}))
+        << file_text(p.folder + "/problem.yaml");
+    EXPECT_TRUE(p.config.at("validation") == "default" || p.custom);
+    EXPECT_EQ(p.config.at("validator_flags"), "case_sensitive");
+    EXPECT_EQ(fs::is_directory(p.folder + "/output_validators/" + p.task), p.custom);
+    EXPECT_EQ(p.config.count("limits.memory"), 0u) << "a memory limit no option asked for";
+    const std::string limit = file_text(p.folder + "/.timelimit");
+    EXPECT_TRUE(std::regex_match(limit, std::regex("[1-9][0-9]*\n"))) << limit;
+    EXPECT_GT(p.multiplier, 1);
+    EXPECT_GT(p.margin, 1);
+}
+
+// problem.yaml of the 2025-09 format: only keys it knows, with the types it states, the
+// required ones present; the test groups and their settings.
+void expect_current_config(const Package& p) {
+    for (const auto& [key, value] : p.config) {
+        const std::string top = key.substr(0, key.find('.'));
+        EXPECT_EQ(kCurrentKeys.count(top), 1u) << "problem.yaml: unknown key " << key;
+        if (key.rfind("limits.", 0) == 0) {
+            const std::string limit = key.substr(7, key.find('.', 7) - 7);
+            EXPECT_EQ(kCurrentLimits.count(limit), 1u) << "problem.yaml: unknown limit " << key;
         }
     }
-    return p;
+    EXPECT_EQ(p.config.at("problem_format_version"), "2025-09");
+    EXPECT_EQ(p.config.at("type"), "pass-fail");
+    EXPECT_TRUE(std::regex_match(
+        p.config.at("uuid"),
+        std::regex("[0-9a-f]{8}-[0-9a-f]{4}-5[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << p.config.at("uuid");
+    EXPECT_FALSE(p.config.at("rights_owner").empty());
+    EXPECT_GT(p.time_limit, 0);
+    EXPECT_EQ(p.time_limit, std::floor(p.time_limit)) << "not a multiple of the resolution 1.0";
+    EXPECT_GE(p.multiplier, 1);
+    EXPECT_GE(p.margin, 1);
+    EXPECT_EQ(p.config.count("limits.memory"), 0u) << "a memory limit no option asked for";
+    EXPECT_FALSE(fs::exists(p.folder + "/.timelimit"));
+    EXPECT_FALSE(fs::exists(p.folder + "/output_validators"));
+    for (const auto& entry : fs::directory_iterator(p.folder + "/data/secret")) {
+        EXPECT_TRUE(entry.is_directory()) << entry.path() << ": a case beside the test groups";
+    }
+    std::set<std::string> groups = {"sample", "invalid_output", "valid_output"};
+    for (const PackageCase& c : p.cases) groups.insert(c.group);
+    for (const std::string& g : groups) {
+        const std::string settings = p.folder + "/data/" + g + "/test_group.yaml";
+        ASSERT_TRUE(fs::exists(settings)) << settings;
+        EXPECT_EQ(yaml(file_text(settings))["output_validator_args"], "[case_sensitive]")
+            << settings;
+    }
 }
 
 // problem.yaml, the folders and the cases' files.
 void expect_layout(const Package& p) {
-    std::set<std::string> top;
-    for (const auto& [key, value] : p.config) top.insert(key.substr(0, key.find('.')));
-    const std::set<std::string> expected_top = {"name",
-                                                "license",
-                                                "rights_owner",
-                                                "source",
-                                                "validation",
-                                                "limits",
-                                                p.custom ? "validation" : "validator_flags"};
-    EXPECT_EQ(top, expected_top) << file_text(p.folder + "/problem.yaml");
     const std::string card = file_text(std::string(SUITE_SOURCE_DIR) + "/" + p.task + "/README.md");
     EXPECT_EQ("# " + p.config.at("name"), lines(card).front());
     EXPECT_EQ(kLicenses.count(p.config.at("license")), 1u) << p.config.at("license");
-    EXPECT_FALSE(p.config.at("rights_owner").empty());
-    EXPECT_TRUE(p.config.at("validation") == "default" || p.custom);
-    if (!p.custom) {
-        EXPECT_EQ(p.config.at("validator_flags"), "case_sensitive");
-    }
-    EXPECT_EQ(fs::is_directory(p.folder + "/output_validators/" + p.task), p.custom);
     EXPECT_TRUE(fs::is_directory(p.folder + "/input_validators/" + p.task));
-    std::set<std::string> limits;
-    for (const auto& [key, value] : p.config) {
-        if (key.rfind("limits.", 0) == 0) limits.insert(key.substr(7));
+    EXPECT_EQ(fs::is_directory(p.output_validator_folder), p.custom);
+    EXPECT_EQ(p.custom, !suite::task(p.task)->exact());
+    if (p.format == Format::Legacy) {
+        expect_legacy_config(p);
+    } else {
+        expect_current_config(p);
     }
-    EXPECT_EQ(limits,
-              (std::set<std::string>{"time_multiplier", "time_safety_margin", "memory", "output"}));
     std::size_t samples = 0, longest = 0;
     std::set<std::string> inputs;
     for (const PackageCase& c : p.cases) {
-        samples += c.path.rfind("sample/", 0) == 0;
+        samples += c.group == "sample";
         longest = std::max(longest, c.ans.size());
         EXPECT_TRUE(inputs.insert(c.in).second) << c.path << ": the input of another case";
+        EXPECT_FALSE(c.in.empty()) << c.path;
         for (const std::string* text : {&c.in, &c.ans}) {
-            EXPECT_FALSE(text->empty()) << c.path;
-            EXPECT_TRUE(!text->empty() && text->back() == '\n') << c.path << ": no final newline";
+            EXPECT_TRUE(text->empty() || text->back() == '\n') << c.path << ": no final newline";
             EXPECT_EQ(text->find('\r'), std::string::npos) << c.path;
             EXPECT_LT(text->size(), kLargestFile) << c.path;
         }
-        const std::string name = c.path.substr(c.path.find('/') + 1);
-        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                         "0123456789-"),
-                  std::string::npos)
-            << c.path;
     }
     EXPECT_GT(samples, 0u) << p.task;
     EXPECT_GT(p.cases.size(), samples) << p.task << ": no secret case";
     EXPECT_GE(p.output, 2 * longest) << p.task;
-    for (const std::string& f : files_under(p.folder + "/submissions")) {
-        EXPECT_EQ(kCategories.count(f.substr(0, f.find('/'))), 1u) << f;
+    for (const std::string& f : files_under(p.folder)) {
+        for (const fs::path& part : fs::path(f)) {
+            if (part == ".timelimit" && p.format == Format::Legacy) continue;
+            EXPECT_TRUE(std::regex_match(part.string(), kFileName)) << f;
+        }
     }
+    const std::set<std::string> folders =
+        p.format == Format::Legacy
+            ? kLegacyFolders
+            : std::set<std::string>{"accepted", "wrong_answer", "time_limit_exceeded",
+                                    "run_time_error", "rejected", "submissions.yaml"};
+    for (const std::string& f : files_under(p.folder + "/submissions")) {
+        EXPECT_EQ(folders.count(f.substr(0, f.find('/'))), 1u) << f;
+    }
+    // The folders have the modes a mkdir under this process's umask gives.
+    const mode_t mask = umask(0);
+    umask(mask);
+    for (const auto& entry : fs::recursive_directory_iterator(p.folder)) {
+        if (!entry.is_directory()) continue;
+        struct stat st {};
+        ASSERT_EQ(stat(entry.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0777 & ~mask) << entry.path();
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(p.folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0777 & ~mask) << p.folder;
 }
 
 // The statement in a stand-in of the format's template, compiled by pdflatex.
 void expect_statement_compiles(const Package& p, const std::string& scratch) {
-    const std::string tex = file_text(p.folder + "/problem_statement/problem.en.tex");
+    const std::string file = p.statement_folder + "/problem.en.tex";
+    const std::string tex = file_text(file);
     ASSERT_EQ(tex.rfind("\\problemname{", 0), 0u) << tex.substr(0, 200);
     for (const char* absent :
          {"\\documentclass", "\\begin{document}", "\\tightlist", "\\hypertarget"}) {
@@ -250,6 +389,9 @@ void expect_statement_compiles(const Package& p, const std::string& scratch) {
     }
     for (const char* section : {"\\section*{Input}", "\\section*{Output}"}) {
         EXPECT_NE(tex.find(section), std::string::npos) << section;
+    }
+    for (const std::string& word : suite::task(p.task)->words()) {
+        EXPECT_NE(tex.find("\\texttt{" + word + "}"), std::string::npos) << word;
     }
     const std::string pdflatex = process::find_program("pdflatex");
     if (pdflatex.empty()) {
@@ -259,7 +401,7 @@ void expect_statement_compiles(const Package& p, const std::string& scratch) {
     }
     const std::string folder = scratch + "/statement";
     fs::create_directories(folder);
-    fs::copy_file(p.folder + "/problem_statement/problem.en.tex", folder + "/problem.en.tex");
+    fs::copy_file(file, folder + "/problem.en.tex");
     std::ofstream(folder + "/wrapper.tex")
         << "\\documentclass{article}\n\\newcommand{\\problemname}[1]{\\section*{#1}}\n"
            "\\begin{document}\n\\input{problem.en.tex}\n\\end{document}\n";
@@ -270,6 +412,48 @@ void expect_statement_compiles(const Package& p, const std::string& scratch) {
         kBuildSeconds);
     EXPECT_EQ(r.status, 0) << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
     EXPECT_TRUE(fs::exists(folder + "/wrapper.pdf"));
+}
+
+// The text of a PDF as pdftotext reads it, "" where pdftotext is not installed (said once).
+std::string pdf_text(const std::string& pdf) {
+    const std::string pdftotext = process::find_program("pdftotext");
+    if (pdftotext.empty()) {
+        std::cout << "pdftotext is not installed: the text of " << pdf << " is not read\n";
+        return "";
+    }
+    const process::Result r = command(pdftotext, {pdf, "-"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+}
+
+// The rendered statement states the time limit, the memory limit where one is set, and the
+// exact words of the answer; `samples` says whether it holds the samples.
+void expect_pdf(const Package& p, const std::string& pdf, bool samples) {
+    if (process::find_program("pdflatex").empty()) {
+        EXPECT_FALSE(fs::exists(pdf)) << pdf;
+        return;
+    }
+    ASSERT_TRUE(fs::exists(pdf)) << pdf;
+    EXPECT_GT(fs::file_size(pdf), 0u);
+    EXPECT_EQ(file_text(pdf).rfind("%PDF-", 0), 0u);
+    const std::string text = pdf_text(pdf);
+    if (text.empty()) return;
+    const int limit = static_cast<int>(p.time_limit);
+    EXPECT_NE(text.find("Time limit: " + std::to_string(limit) +
+                        (limit == 1 ? " second" : " seconds")),
+              std::string::npos)
+        << text.substr(0, 500);
+    if (p.memory != 0) {
+        EXPECT_NE(text.find("Memory limit: " + std::to_string(p.memory / kMiB) + " MiB"),
+                  std::string::npos);
+    }
+    const std::vector<std::string>& words = suite::task(p.task)->words();
+    for (const std::string& word : words) EXPECT_NE(text.find(word), std::string::npos) << word;
+    if (!words.empty()) {
+        EXPECT_NE(text.find("exactly as shown"), std::string::npos) << text;
+        EXPECT_TRUE(text.find("capital") != std::string::npos) << text;
+    }
+    EXPECT_EQ(text.find("Sample 1") != std::string::npos, samples) << pdf;
 }
 
 // The zip holds exactly the folder's files, with the same bytes.
@@ -285,8 +469,7 @@ void expect_zip(const Package& p, const std::string& zip) {
     const std::vector<std::string> files = files_under(p.folder);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
               std::set<std::string>(files.begin(), files.end()));
-    for (const std::string& f : {std::string("problem.yaml"), p.cases.front().path}) {
-        const std::string name = f == "problem.yaml" ? f : "data/" + f + ".in";
+    for (const std::string& name : {std::string("problem.yaml"), "data/" + p.cases.front().path + ".in"}) {
         const process::Result bytes = command(unzip, {"-p", zip, name});
         EXPECT_EQ(bytes.out, file_text(p.folder + "/" + name)) << name;
     }
@@ -358,25 +541,56 @@ process::Result validate(const std::string& validator, const std::string& input)
     return process::run(validator, input, options);
 }
 
+// The programs of a package, each built from the package's own files, all at once: each
+// validator from its one file with the judge's line (which runs) and with another judge's line;
+// each C++ submission from its file, each Python one run by python3.
+struct Built {
+    std::string input_validator, output_validator;  // "" where the package has none
+    struct Submission {
+        std::string file;  // under submissions/: "accepted/NAME.cpp"
+        std::string name, folder, binary;
+        std::vector<std::string> args;  // for an interpreted one, the interpreter's arguments
+    };
+    std::vector<Submission> submissions;
+};
+
 Built build_package(const Package& p, const std::string& scratch) {
     Built b;
-    std::vector<std::pair<std::vector<std::string>, std::string>> builds;  // sources, binary
-    b.input_validator = scratch + "/input-validator";
-    builds.push_back({only_source(p.folder + "/input_validators/" + p.task), b.input_validator});
-    if (p.custom) {
-        b.output_validator = scratch + "/output-validator";
-        builds.push_back(
-            {only_source(p.folder + "/output_validators/" + p.task), b.output_validator});
-    }
+    struct Job {
+        std::vector<std::string> line;
+        std::string source, binary;
+    };
+    std::vector<Job> builds;
+    const auto validator = [&](const std::string& folder, const std::string& binary) {
+        const std::string source = only_source(folder);
+        builds.push_back({kJudgeBuild, source, binary});
+        builds.push_back({kOtherBuild, source, binary + "-other"});
+        return binary;
+    };
+    b.input_validator =
+        validator(p.folder + "/input_validators/" + p.task, scratch + "/input-validator");
+    if (p.custom) b.output_validator = validator(p.output_validator_folder, scratch + "/output-validator");
     for (const std::string& f : files_under(p.folder + "/submissions")) {
-        const std::string name = fs::path(f).stem().string();
-        b.submissions.push_back({name, f.substr(0, f.find('/')), scratch + "/" + name});
-        builds.push_back({{p.folder + "/submissions/" + f}, b.submissions.back().binary});
+        const fs::path path(f);
+        if (path.extension() == ".yaml") continue;
+        const std::string name = path.stem().string();
+        const std::string source = p.folder + "/submissions/" + f;
+        Built::Submission s{f, name, f.substr(0, f.find('/')), scratch + "/" + name, {}};
+        if (path.extension() == ".py") {
+            s.binary = process::find_program("python3");
+            s.args = {source};
+        } else {
+            builds.push_back({kJudgeBuild, source, s.binary});
+        }
+        b.submissions.push_back(s);
     }
     std::vector<std::string> failures(builds.size());
-    parallel(builds.size(),
-             [&](std::size_t i) { failures[i] = judge_build(builds[i].first, builds[i].second); });
-    for (std::size_t i = 0; i < builds.size(); ++i) EXPECT_EQ(failures[i], "") << builds[i].second;
+    parallel(builds.size(), [&](std::size_t i) {
+        failures[i] = build_with(builds[i].line, builds[i].source, builds[i].binary);
+    });
+    for (std::size_t i = 0; i < builds.size(); ++i) {
+        EXPECT_EQ(failures[i], "") << builds[i].source << " with " << builds[i].line.back();
+    }
     return b;
 }
 
@@ -396,6 +610,12 @@ void expect_input_validator(const Package& p, const std::string& validator) {
         inputs.push_back(
             {c.path + " with zeros before every integer", zeros_before_integers(c.in)});
         inputs.push_back({c.path + " with junk appended", c.in + "junk\n"});
+    }
+    if (p.format == Format::Current) {
+        const std::string folder = p.folder + "/data/invalid_input";
+        for (const std::string& name : case_names(folder)) {
+            inputs.push_back({"invalid_input/" + name, file_text(folder + "/" + name + ".in")});
+        }
     }
     const auto [broken, why] = one_bound_broken(*suite::task(p.task), p.cases);
     ASSERT_FALSE(broken.empty()) << p.task << ": no case with a number that breaks a bound";
@@ -420,20 +640,22 @@ bool default_comparison(const std::string& output, const std::string& answer) {
     return tokens(output) == tokens(answer);
 }
 
-// Runs the output validator: 42 or 43, and the feedback it wrote; anything else fails.
-int output_validator(const std::string& validator, const PackageCase& c, const std::string& output,
+// Runs the output validator with the groups' argument: 42 or 43, and the feedback it wrote;
+// anything else fails.
+int output_validator(const std::string& validator, const std::string& in_file,
+                     const std::string& ans_file, const std::string& output,
                      const std::string& feedback, std::string& message) {
     fs::remove_all(feedback);
     fs::create_directories(feedback);
     process::Options options;
-    options.args = {c.in_file, c.ans_file, feedback};
+    options.args = {in_file, ans_file, feedback + "/", "case_sensitive"};
     options.seconds = kValidatorSeconds;
     options.address_space = kSanitized ? 0 : kValidatorMemory;
     const process::Result r = process::run(validator, output, options);
     message = file_text(feedback + "/judgemessage.txt");
-    EXPECT_EQ(files_under(feedback), std::vector<std::string>{"judgemessage.txt"}) << c.path;
+    EXPECT_EQ(files_under(feedback), std::vector<std::string>{"judgemessage.txt"}) << in_file;
     EXPECT_TRUE(r.status == kValid || r.status == kInvalid)
-        << c.path << ": status " << r.status << " signal " << r.signal << "\n"
+        << in_file << ": status " << r.status << " signal " << r.signal << "\n"
         << r.err;
     return r.status;
 }
@@ -443,16 +665,22 @@ class Judge {
   public:
     Judge(const Package& p, const std::string& validator, const std::string& scratch)
         : p_(p), scratch_(scratch), validator_(validator) {}
-    bool accepts(std::size_t c, const std::string& output, std::string& message) const {
+    bool accepts(const std::string& in_file, const std::string& ans_file,
+                 const std::string& output, std::string& message) const {
         if (!p_.custom) {
-            message = default_comparison(output, p_.cases[c].ans) ? "accepted" : "wrong answer";
+            message = default_comparison(output, file_text(ans_file)) ? "accepted"
+                                                                      : "wrong answer";
             return message == "accepted";
         }
         static std::atomic<int> count{0};
         const std::string feedback = scratch_ + "/feedback-" + std::to_string(count++);
-        const int status = output_validator(validator_, p_.cases[c], output, feedback, message);
+        const int status =
+            output_validator(validator_, in_file, ans_file, output, feedback, message);
         fs::remove_all(feedback);
         return status == kValid;
+    }
+    bool accepts(const PackageCase& c, const std::string& output, std::string& message) const {
+        return accepts(c.in_file, c.ans_file, output, message);
     }
 
   private:
@@ -472,6 +700,16 @@ std::string first_token_changed(const std::string& answer) {
     return out;
 }
 
+// The answer with its words in the other case: wrong for a task whose answers hold words.
+std::string case_swapped(const std::string& answer) {
+    std::string out = answer;
+    for (char& c : out) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        c = static_cast<char>(std::isupper(u) ? std::tolower(u) : std::toupper(u));
+    }
+    return out;
+}
+
 // Every answer, and outputs beside it, judged by the package as `algosuite check` judges them:
 // the task's checker, in this process.
 void expect_answers(const Package& p, const Judge& judge) {
@@ -485,14 +723,16 @@ void expect_answers(const Package& p, const Judge& judge) {
             failures[c] = k.path + ": " + error;
             return;
         }
-        const std::vector<std::string> outputs = {k.ans, first_token_changed(k.ans), "",
+        const std::vector<std::string> outputs = {k.ans, first_token_changed(k.ans),
+                                                  case_swapped(k.ans),
                                                   random_bytes(kJunkBytes, false, 3)};
         for (std::size_t o = 0; o < outputs.size(); ++o) {
             std::string message;
-            const bool ours = judge.accepts(c, outputs[o], message);
+            const bool ours = judge.accepts(k, outputs[o], message);
             const bool check =
                 instance->check(outputs[o], k.ans).verdict == suite::Verdict::Accepted;
-            if (ours != check || (o == 0 && !ours) || (o >= 2 && ours)) {
+            const bool words = outputs[o] != k.ans && o == 2;
+            if (ours != check || (o == 0 && !ours) || (o == 3 && ours) || (words && ours)) {
                 failures[c] += k.path + " output " + std::to_string(o) + ": the package " +
                                (ours ? "accepts" : "rejects") + " it, algosuite check " +
                                (check ? "accepts" : "rejects") + " it (" + message + ")\n";
@@ -502,88 +742,235 @@ void expect_answers(const Package& p, const Judge& judge) {
     for (const std::string& f : failures) EXPECT_EQ(f, "");
 }
 
-std::string category_of(const process::Result& r, bool accepted) {
-    if (r.timed_out) return "time_limit_exceeded";
-    if (r.overflowed || r.signal != 0 || r.status != 0) return "run_time_error";
-    return accepted ? "accepted" : "wrong_answer";
+// The 2025-09 validation data: every invalid output rejected, every valid one accepted, each
+// with its input valid and its answer the one the package's checker and this process's agree on.
+void expect_validation_data(const Package& p, const Judge& judge, const std::string& validator) {
+    const suite::Task& task = *suite::task(p.task);
+    for (const auto& [folder, accept] : {std::pair<std::string, bool>{"invalid_output", false},
+                                         {"valid_output", true}}) {
+        const std::string base = p.folder + "/data/" + folder + "/";
+        const std::vector<std::string> names = case_names(base);
+        EXPECT_FALSE(names.empty()) << base;
+        for (const std::string& name : names) {
+            const std::string in = base + name + ".in", ans = base + name + ".ans";
+            const std::string out = file_text(base + name + ".out");
+            EXPECT_EQ(validate(validator, file_text(in)).status, kValid) << folder << "/" << name;
+            EXPECT_NE(out, file_text(ans)) << folder << "/" << name << ": the answer itself";
+            std::string message, error;
+            EXPECT_EQ(judge.accepts(in, ans, out, message), accept)
+                << folder << "/" << name << ": " << message;
+            const auto instance = task.read(file_text(in), error);
+            ASSERT_TRUE(instance) << error;
+            EXPECT_EQ(instance->check(out, file_text(ans)).verdict == suite::Verdict::Accepted,
+                      accept)
+                << folder << "/" << name;
+        }
+    }
 }
 
-// The verifier's time limits: limit = max(1, round(slowest * multiplier)), and the higher one
-// max(limit + 1, round(slowest * margin)).
-std::pair<int, int> time_limits(double slowest, double multiplier, double margin) {
-    const auto rounded = [](double x) { return static_cast<int>(x + 0.5); };
-    const int limit = std::max(1, rounded(slowest * multiplier));
-    return {limit, std::max(limit + 1, rounded(slowest * margin))};
+// A verdict as the formats name them, from a run judged with the time limit.
+std::string verdict_of(const process::Result& r, double limit, bool accepted) {
+    if (r.timed_out || r.seconds > limit) return "TLE";
+    if (r.overflowed || r.signal != 0 || r.status != 0) return "RTE";
+    return accepted ? "AC" : "WA";
 }
 
-// Every submission built from its file and run as the verifier runs it: the accepted ones on
-// every case, whose slowest run gives the limits; every other one in the judge's order with the
-// higher limit until its first failing case, whose verdict is its folder's. `report` is what
-// algosuite package printed: each program's category and first case.
-void expect_submissions(const Package& p, const Judge& judge,
-                        const std::vector<Built::Submission>& subs, const std::string& report) {
-    const auto run_case = [&](const Built::Submission& s, std::size_t c, double seconds,
-                              std::string& seen) {
-        process::Options options;
-        options.seconds = seconds;
-        options.address_space = p.memory;
-        options.output_limit = p.output;
-        options.in = {process::Stream::File, p.cases[c].in_file};
-        const process::Result r = process::run(s.binary, "", options);
-        std::string message;
-        const bool ok = r.status == 0 && !r.timed_out && !r.overflowed && r.signal == 0 &&
-                        judge.accepts(c, r.out, message);
-        seen = message;
-        return std::make_pair(category_of(r, ok), r.seconds);
-    };
-    // The accepted submissions on every case, before any limit is known.
+// A run of a submission on a case: its verdict, its processor time, and what the judge saw.
+struct CaseRun {
+    std::string verdict, seen;
+    double seconds = 0;
+};
+
+CaseRun run_case(const Package& p, const Judge& judge, const Built::Submission& s,
+                const PackageCase& c, double cap, double limit) {
+    process::Options options;
+    options.args = s.args;
+    options.seconds = cap;
+    options.address_space = p.memory != 0 ? p.memory : kJudgeMemory;
+    options.output_limit = p.output;
+    options.in = {process::Stream::File, c.in_file};
+    const process::Result r = process::run(s.binary, "", options);
+    std::string message = r.err.substr(0, r.err.find('\n'));
+    const bool ok = r.status == 0 && !r.timed_out && !r.overflowed && r.signal == 0 &&
+                    judge.accepts(c, r.out, message);
+    return {verdict_of(r, limit, ok), message, r.seconds};
+}
+
+// Every limit that a slowest run within the measuring spread of `slowest` gives.
+std::set<double> limits_near(double slowest, const std::function<double(double)>& limit) {
+    std::set<double> near;
+    for (double f = 1 / kTimeSpread; f <= kTimeSpread + 1e-9; f += 0.01) near.insert(limit(slowest * f));
+    return near;
+}
+
+// The legacy verifier: the accepted submissions on every case give the limits, limit =
+// max(1, round(slowest * multiplier)) whole seconds and the higher one max(limit + 1,
+// round(slowest * margin)); every other submission runs in the judge's order with the higher
+// limit until its first failing case, whose verdict is its folder's. `report` is what algosuite
+// package printed: each program's folder and first case.
+void expect_legacy_submissions(const Package& p, const Judge& judge,
+                               const std::vector<Built::Submission>& subs,
+                               const std::string& report) {
+    const auto rounded = [](double x) { return std::floor(x + 0.5); };
+    const auto limit_of = [&](double s) { return std::max(1.0, rounded(s * p.multiplier)); };
     double slowest = 0;
     std::mutex lock;
     std::vector<std::pair<std::size_t, std::size_t>> accepted_runs;
     for (std::size_t i = 0; i < subs.size(); ++i) {
-        for (std::size_t c = 0; subs[i].category == "accepted" && c < p.cases.size(); ++c)
+        for (std::size_t c = 0; subs[i].folder == "accepted" && c < p.cases.size(); ++c)
             accepted_runs.push_back({i, c});
     }
     ASSERT_FALSE(accepted_runs.empty()) << p.task << ": no accepted submission";
     parallel(accepted_runs.size(), [&](std::size_t k) {
         const auto [i, c] = accepted_runs[k];
-        std::string seen;
-        const auto [category, seconds] = run_case(subs[i], c, kAcceptedSeconds, seen);
+        const CaseRun j = run_case(p, judge, subs[i], p.cases[c], kAcceptedSeconds, kAcceptedSeconds);
         std::lock_guard<std::mutex> hold(lock);
-        slowest = std::max(slowest, seconds);
-        EXPECT_EQ(category, "accepted")
-            << subs[i].name << " on " << p.cases[c].path << ": " << seen;
+        slowest = std::max(slowest, j.seconds);
+        EXPECT_EQ(j.verdict, "AC") << subs[i].name << " on " << p.cases[c].path << ": " << j.seen;
     });
-    const auto [limit, higher] = time_limits(slowest, p.multiplier, p.margin);
-    std::cout << p.task << ": slowest accepted run " << slowest << " s, time limit " << limit
-              << " s, higher limit " << higher << " s\n";
+    const double limit = limit_of(slowest);
+    const double higher = std::max(limit + 1, rounded(slowest * p.margin));
+    EXPECT_EQ(limits_near(slowest, limit_of).count(p.time_limit), 1u)
+        << p.task << ": .timelimit says " << p.time_limit << " s, the slowest accepted run took "
+        << slowest << " s";
     std::vector<std::string> verdicts(subs.size());
     parallel(subs.size(), [&](std::size_t i) {
-        if (subs[i].category == "accepted") return;
-        for (std::size_t c = 0; c < p.cases.size(); ++c) {
-            std::string seen;
-            const auto [category, seconds] = run_case(subs[i], c, higher, seen);
-            if (category == "accepted") {
-                EXPECT_LE(seconds, limit) << subs[i].name << " on " << p.cases[c].path
-                                          << ": its verdict depends on the limit";
+        if (subs[i].folder == "accepted") return;
+        for (const PackageCase& c : p.cases) {
+            const CaseRun j = run_case(p, judge, subs[i], c, higher, higher);
+            if (j.verdict == "AC") {
+                EXPECT_LE(j.seconds, limit)
+                    << subs[i].name << " on " << c.path << ": its verdict depends on the limit";
                 continue;
             }
-            verdicts[i] = category + " on " + p.cases[c].path;
+            verdicts[i] = j.verdict + " on " + c.path;
             return;
         }
-        verdicts[i] = "accepted";
+        verdicts[i] = "AC";
     });
+    const std::map<std::string, std::string> folders = {{"WA", "wrong_answer"},
+                                                        {"TLE", "time_limit_exceeded"},
+                                                        {"RTE", "run_time_error"},
+                                                        {"AC", "accepted"}};
     for (std::size_t i = 0; i < subs.size(); ++i) {
-        if (subs[i].category == "accepted") continue;
-        EXPECT_EQ(verdicts[i].substr(0, verdicts[i].find(' ')), subs[i].category) << subs[i].name;
-        EXPECT_NE(report.find(subs[i].name + "  "), std::string::npos);
+        if (subs[i].folder == "accepted") continue;
+        const std::string verdict = verdicts[i].substr(0, verdicts[i].find(' '));
+        EXPECT_EQ(folders.at(verdict), subs[i].folder) << subs[i].name << ": " << verdicts[i];
+        const std::string place = subs[i].folder + verdicts[i].substr(verdict.size());
         bool reported = false;
         for (const std::string& line : lines(report)) {
             reported = reported || (line.find(" " + subs[i].name + " ") != std::string::npos &&
-                                    line.find(verdicts[i] + ":") != std::string::npos);
+                                    line.find(place + ":") != std::string::npos);
         }
-        EXPECT_TRUE(reported) << subs[i].name << ": " << verdicts[i] << " is not in\n" << report;
+        EXPECT_TRUE(reported) << subs[i].name << ": " << place << " is not in\n" << report;
     }
+}
+
+// A rule of submissions.yaml or of the format's default folders over a set of cases.
+struct Rule {
+    std::string where;  // what it comes from, for messages
+    std::string group;  // "" for every case, else a test group or case under data/
+    std::set<std::string> permitted, required;
+};
+
+// The format's default rules of the submissions/ folders, as its text states them.
+Rule default_rule(const std::string& folder) {
+    const std::set<std::string> all = {"AC", "WA", "TLE", "RTE"};
+    const std::map<std::string, std::pair<std::set<std::string>, std::set<std::string>>> rules = {
+        {"accepted", {{"AC"}, all}},
+        {"rejected", {all, {"RTE", "TLE", "WA"}}},
+        {"wrong_answer", {{"AC", "WA"}, {"WA"}}},
+        {"time_limit_exceeded", {{"AC", "TLE"}, {"TLE"}}},
+        {"run_time_error", {{"AC", "RTE"}, {"RTE"}}},
+        {"brute_force", {{"AC", "RTE", "TLE"}, {"RTE", "TLE"}}},
+    };
+    const auto it = rules.find(folder);
+    if (it == rules.end()) return {"folder " + folder, "", all, all};
+    return {"folder " + folder, "", it->second.first, it->second.second};
+}
+
+bool covers(const std::string& group, const std::string& path) {
+    return group.empty() || path == group || path.rfind(group + "/", 0) == 0;
+}
+
+// The rules of one submission: its folder's default and every entry of submissions.yaml whose
+// key names it or its folder.
+std::vector<Rule> rules_of(const std::map<std::string, std::string>& config,
+                           const Built::Submission& s) {
+    std::vector<Rule> rules = {default_rule(s.folder)};
+    std::map<std::string, Rule> entries;  // key without its last part
+    for (const auto& [key, value] : config) {
+        for (const std::string& name : {s.file, s.folder}) {
+            if (key.rfind(name + ".", 0) != 0) continue;
+            const std::string rest = key.substr(name.size() + 1);
+            EXPECT_EQ(rest.find_first_of("*{["), std::string::npos) << key;
+            const std::size_t dot = rest.rfind('.');
+            const std::string field = dot == std::string::npos ? rest : rest.substr(dot + 1);
+            const std::string group = dot == std::string::npos ? "" : rest.substr(0, dot);
+            if (field != "permitted" && field != "required") continue;
+            Rule& r = entries[name + "|" + group];
+            if (r.where.empty()) {
+                r = {key.substr(0, key.rfind('.')), group, {"AC", "WA", "TLE", "RTE"},
+                     {"AC", "WA", "TLE", "RTE"}};
+            }
+            (field == "permitted" ? r.permitted : r.required) = listed(value);
+        }
+    }
+    for (const auto& [key, r] : entries) rules.push_back(r);
+    return rules;
+}
+
+// The 2025-09 format: every submission on every case with the limit the package states (a run
+// past time_limit is TLE, stopped at time_limit * time_limit_to_tle), each of its rules held,
+// and the time limit the format infers from those runs and rules the one written: the smallest
+// multiple of the resolution at least the slowest run under a rule without TLE times
+// ac_to_time_limit, with time_limit * time_limit_to_tle at most the slowest run under each rule
+// that requires TLE alone.
+void expect_current_submissions(const Package& p, const Judge& judge,
+                                const std::vector<Built::Submission>& subs) {
+    const std::map<std::string, std::string> config =
+        yaml(file_text(p.folder + "/submissions/submissions.yaml"));
+    const double cap = p.time_limit * p.margin;
+    std::vector<std::vector<CaseRun>> runs(subs.size(), std::vector<CaseRun>(p.cases.size()));
+    parallel(subs.size() * p.cases.size(), [&](std::size_t k) {
+        const std::size_t i = k / p.cases.size(), c = k % p.cases.size();
+        runs[i][c] = run_case(p, judge, subs[i], p.cases[c], cap, p.time_limit);
+    });
+    double slowest_lower = 0;
+    std::string lower_where = "no rule";
+    bool model = false;
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+        model = model || config.count(subs[i].file + ".model_solution") != 0;
+        for (const Rule& r : rules_of(config, subs[i])) {
+            bool required = false;
+            double slowest = 0;
+            for (std::size_t c = 0; c < p.cases.size(); ++c) {
+                if (!covers(r.group, p.cases[c].path)) continue;
+                const CaseRun& j = runs[i][c];
+                EXPECT_EQ(r.permitted.count(j.verdict), 1u)
+                    << subs[i].file << " gets " << j.verdict << " on " << p.cases[c].path
+                    << ", which " << r.where << " does not permit: " << j.seen;
+                required = required || r.required.count(j.verdict) != 0;
+                slowest = std::max(slowest, j.seconds);
+                if (r.permitted.count("TLE") == 0 && j.seconds >= slowest_lower) {
+                    slowest_lower = j.seconds;
+                    lower_where = subs[i].file + " on " + p.cases[c].path;
+                }
+            }
+            EXPECT_TRUE(required) << subs[i].file << " gets none of " << r.where
+                                  << "'s required verdicts";
+            if (r.required == std::set<std::string>{"TLE"}) {
+                EXPECT_GE(slowest, cap) << subs[i].file << " under " << r.where
+                                        << ": its slowest run is under the time limit times "
+                                        << p.margin;
+            }
+        }
+    }
+    EXPECT_TRUE(model) << p.task << ": no model solution";
+    const auto limit_of = [&](double s) { return std::max(1.0, std::ceil(s * p.multiplier - 1e-9)); };
+    EXPECT_EQ(limits_near(slowest_lower, limit_of).count(p.time_limit), 1u)
+        << p.task << ": time_limit is " << p.time_limit << " s, the slowest run under a rule "
+        << "without TLE took " << slowest_lower << " s (" << lower_where << ")";
 }
 
 // Inputs of a task and what its input validator says about them: nothing and 42, or the first
@@ -649,53 +1036,132 @@ void expect_sentences(const Package& p, const std::string& validator) {
     }
 }
 
-class Judged : public testing::TestWithParam<std::string> {};
+// The tasks whose packages the sanitizer build exports too: one with the default comparison
+// and one with an output validator, in both formats. The export's own runs are of the judge's
+// unsanitised builds and cost as much as in the plain build, where every task is exported.
+const std::set<std::string> kSanitizedTasks = {"split", "circle"};
+
+class Judged : public testing::TestWithParam<Row> {};
 
 TEST_P(Judged, AsTheJudgeVerifiesIt) {
-    const std::string task = GetParam();
+    const Row row = GetParam();
+    if (kSanitized && kSanitizedTasks.count(row.task) == 0) GTEST_SKIP() << "plain build only";
     TempFolder temp("problem-package-test");
     const std::string out = temp.path() + "/packages";
-    const process::Result r = algosuite({"package", task, "--out", out, "--zip"});
+    const process::Result r = algosuite(
+        {"package", row.task, "--out", out, "--zip", "--format", format_name(row.format)});
     ASSERT_EQ(r.status, 0) << r.err;
-    const Package p = read_package(task, out + "/" + task);
+    const Package p = read_package(row.task, out + "/" + row.task, row.format);
     expect_layout(p);
     expect_statement_compiles(p, temp.path());
-    expect_zip(p, out + "/" + task + ".zip");
+    expect_pdf(p, out + "/" + row.task + ".pdf", true);
+    expect_zip(p, out + "/" + row.task + ".zip");
     const Built built = build_package(p, temp.path());
     expect_input_validator(p, built.input_validator);
     expect_sentences(p, built.input_validator);
     const Judge judge(p, built.output_validator, temp.path());
     expect_answers(p, judge);
+    if (row.format == Format::Current) expect_validation_data(p, judge, built.input_validator);
     // Judged by processor time: runs in the sanitizer build are too slow to mean anything.
-    if (!kSanitized) expect_submissions(p, judge, built.submissions, r.out);
+    if (!kSanitized) {
+        if (row.format == Format::Legacy) {
+            expect_legacy_submissions(p, judge, built.submissions, r.out);
+        } else {
+            expect_current_submissions(p, judge, built.submissions);
+        }
+    }
     // The progress: a line per stage, each naming the task.
-    for (const std::string& line : lines(r.err)) EXPECT_EQ(line.rfind(task + ": ", 0), 0u) << line;
+    for (const std::string& line : lines(r.err)) {
+        EXPECT_EQ(line.rfind(row.task + ": ", 0), 0u) << line;
+    }
 }
 
-std::vector<std::string> task_names() {
-    std::vector<std::string> names;
-    for (const suite::Task* task : suite::tasks()) names.push_back(task->name());
-    return names;
+std::vector<Row> rows() {
+    std::vector<Row> all;
+    for (const suite::Task* task : suite::tasks()) {
+        for (Format f : {Format::Legacy, Format::Current}) all.push_back({task->name(), f});
+    }
+    return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Package, Judged, testing::ValuesIn(task_names()),
-                         [](const testing::TestParamInfo<std::string>& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(Package, Judged, testing::ValuesIn(rows()),
+                         [](const testing::TestParamInfo<Row>& row) {
+                             return row.param.task + (row.param.format == Format::Legacy
+                                                          ? "_legacy"
+                                                          : "_2025_09");
+                         });
 
-// Two exports with the same seed hold the same bytes, zips included.
+// A Python solution of records in a copy of a package, under submissions/accepted/, is accepted
+// on every case with the package's limits: no memory limit is stated, and a judge's default
+// leaves room for an interpreter.
+TEST(Package, PythonSolutionIsAccepted) {
+    if (kSanitized) GTEST_SKIP() << "judged by processor time: plain build only";
+    if (process::find_program("python3").empty()) {
+        GTEST_SKIP() << "python3 is not installed: the Python solution is not run";
+    }
+    TempFolder temp("problem-package-test");
+    for (Format f : {Format::Legacy, Format::Current}) {
+        const std::string out = temp.path() + "/" + format_name(f);
+        const process::Result r =
+            algosuite({"package", "records", "--out", out, "--format", format_name(f)});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string folder = out + "/records";
+        fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/tests/data/records.py",
+                      folder + "/submissions/accepted/records.py");
+        const Package p = read_package("records", folder, f);
+        const Built built = build_package(p, temp.path());
+        const Judge judge(p, built.output_validator, temp.path());
+        for (const Built::Submission& s : built.submissions) {
+            if (s.file != "accepted/records.py") continue;
+            for (const PackageCase& c : p.cases) {
+                const CaseRun j = run_case(p, judge, s, c, p.time_limit, p.time_limit);
+                EXPECT_EQ(j.verdict, "AC") << format_name(f) << " " << c.path << ": " << j.seen;
+            }
+        }
+    }
+}
+
+// Two exports with the same seed hold the same bytes, zips and rendered statements included.
 TEST(Package, SameSeedGivesTheSameFiles) {
     TempFolder temp("problem-package-test");
-    std::map<std::string, std::vector<std::string>> made;
-    for (const std::string seed : {"7", "7"}) {
-        const std::string out = temp.path() + "/" + std::to_string(made.size());
-        const process::Result r =
-            algosuite({"package", "split", "levels", "--out", out, "--seed", seed, "--zip"});
-        ASSERT_EQ(r.status, 0) << r.err;
-        std::vector<std::string> bytes;
-        for (const std::string& f : files_under(out))
-            bytes.push_back(f + "\n" + file_text(out + "/" + f));
-        made[std::to_string(made.size())] = bytes;
+    for (const std::string format : {"legacy", "2025-09"}) {
+        std::vector<std::vector<std::string>> made;
+        for (int k = 0; k < 2; ++k) {
+            const std::string out = temp.path() + "/" + format + std::to_string(k);
+            const process::Result r = algosuite({"package", "split", "levels", "--out", out,
+                                                 "--seed", "7", "--zip", "--format", format});
+            ASSERT_EQ(r.status, 0) << r.err;
+            std::vector<std::string> bytes;
+            for (const std::string& f : files_under(out))
+                bytes.push_back(f + "\n" + file_text(out + "/" + f));
+            made.push_back(bytes);
+        }
+        EXPECT_EQ(made[0], made[1]) << format;
     }
-    EXPECT_EQ(made["0"], made["1"]);
+}
+
+// --statement pdf puts the rendered statement in place of the LaTeX one: without the samples in
+// the legacy format, which has the judge show them, with them in the 2025-09 format, which has
+// a judge show a PDF as it is; --memory states the memory limit, in problem.yaml and the PDF.
+TEST(Package, RenderedStatementAndMemoryLimit) {
+    if (process::find_program("pdflatex").empty()) GTEST_SKIP() << "pdflatex is not installed";
+    TempFolder temp("problem-package-test");
+    for (Format f : {Format::Legacy, Format::Current}) {
+        const std::string out = temp.path() + "/" + format_name(f);
+        const process::Result r = algosuite({"package", "split", "--out", out, "--format",
+                                             format_name(f), "--statement", "pdf", "--memory",
+                                             "300"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Package p = read_package("split", out + "/split", f);
+        EXPECT_EQ(p.memory, 300 * kMiB);
+        const std::string pdf = f == Format::Legacy ? p.statement_folder + "/problem.pdf"
+                                                    : p.statement_folder + "/problem.en.pdf";
+        EXPECT_EQ(files_under(p.statement_folder),
+                  std::vector<std::string>{fs::path(pdf).filename().string()});
+        expect_pdf(p, pdf, f == Format::Current);
+        expect_pdf(p, out + "/split.pdf", true);
+        EXPECT_NE(r.out.find("memory 300 MiB"), std::string::npos) << r.out;
+    }
 }
 
 TEST(Package, ExistingPackageNeedsForce) {
@@ -713,10 +1179,12 @@ TEST(Package, ExistingPackageNeedsForce) {
     EXPECT_EQ(replaced.status, 0) << replaced.err;
     EXPECT_FALSE(fs::exists(out + "/split/data/secret/stale.in"));
     EXPECT_TRUE(fs::exists(out + "/split/problem.yaml"));
-    // Nothing is left beside the package but the package.
-    std::vector<std::string> entries;
-    for (const auto& e : fs::directory_iterator(out)) entries.push_back(e.path().filename());
-    EXPECT_EQ(entries, std::vector<std::string>{"split"});
+    // Nothing is left beside the package but the package and its rendered statement.
+    std::set<std::string> entries;
+    for (const auto& e : fs::directory_iterator(out)) entries.insert(e.path().filename());
+    std::set<std::string> expected = {"split"};
+    if (!process::find_program("pdflatex").empty()) expected.insert("split.pdf");
+    EXPECT_EQ(entries, expected);
 }
 
 // A write that fails (here at a file size limit) ends the export with one line, and no folder
@@ -751,6 +1219,15 @@ TEST(Package, ErrorsAreOneLine) {
         {{"--all", "split"}, "algosuite package: --all and task names given together" + usage, 2},
         {{"split", "--jobs", "0"},
          "algosuite package: --jobs needs a whole number from 1 to 256" + usage,
+         2},
+        {{"split", "--format", "2023-07"},
+         "algosuite package: --format needs legacy or 2025-09" + usage,
+         2},
+        {{"split", "--statement", "html"},
+         "algosuite package: --statement needs tex or pdf" + usage,
+         2},
+        {{"split", "--memory", "255"},
+         "algosuite package: --memory needs a whole number from 256 to 1048576" + usage,
          2},
         {{"split", "--bogus"}, "algosuite package: unknown option --bogus" + usage, 2},
         {{"split", "--out", "/dev/null/packages"},

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,18 @@ constexpr double kZipSeconds = 300;
 
 std::string reason(int error) {
     return std::strerror(error);
+}
+
+// The process's file mode creation mask, read without changing it (umask() sets it, which
+// another thread could see): the Umask line of /proc/self/status, else the usual 022.
+mode_t umask_now() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+        }
+    }
+    return 022;
 }
 
 }  // namespace
@@ -68,6 +81,12 @@ std::string temporary_folder(const std::string& prefix, std::string& error) {
     std::string name = prefix + "-XXXXXX";
     if (mkdtemp(name.data()) == nullptr) {
         error = "cannot create a folder " + prefix + "-...: " + reason(errno);
+        return "";
+    }
+    // mkdtemp makes it for its owner alone; a package folder gets what mkdir gives.
+    if (chmod(name.c_str(), 0777 & ~umask_now()) != 0) {
+        error = "cannot set the mode of " + name + ": " + reason(errno);
+        remove_folder(name);
         return "";
     }
     return name;
