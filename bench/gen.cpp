@@ -46,8 +46,12 @@ constexpr long long kLargestAmount = 1000000000000000000;
 // reach standard output ends the run.
 class Out {
   public:
+    // A number, after one space unless it opens its line: the separator is written before the
+    // number, never held at the end of a buffer that a flush may already have written.
     void num(long long v) {
         if (used + 24 > sizeof buf) flush();
+        if (!line_start) buf[used++] = ' ';
+        line_start = false;
         unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : v;
         if (v < 0) buf[used++] = '-';
         char digits[20];
@@ -57,11 +61,11 @@ class Out {
             u /= 10;
         } while (u);
         while (k) buf[used++] = digits[--k];
-        buf[used++] = ' ';
     }
     void line() {
-        if (used && buf[used - 1] == ' ') --used;
+        if (used + 1 > sizeof buf) flush();
         buf[used++] = '\n';
+        line_start = true;
     }
     void flush() {
         if (std::fwrite(buf, 1, used, stdout) != used || std::fflush(stdout) != 0)
@@ -72,6 +76,7 @@ class Out {
   private:
     char buf[1 << 20];
     size_t used = 0;
+    bool line_start = true;
 };
 
 Out out;
@@ -128,7 +133,8 @@ void change(long long A, const std::vector<long long>& values, long long q, long
     out.line();
 }
 
-// Paired split: n, then 2n values, over the whole 32-bit range or from ten values.
+// Paired split: n, then the n values of each sequence on a line of its own, over the whole
+// 32-bit range or from ten values.
 void split(long long n, bool ties) {
     out.num(n);
     out.line();
@@ -138,6 +144,7 @@ void split(long long n, bool ties) {
         } else {
             out.num(static_cast<long long>(static_cast<int32_t>(rng())));
         }
+        if (i + 1 == n) out.line();
     }
     out.line();
 }

@@ -54,11 +54,6 @@ const Sized kSizes[] = {
     {"levels-many-cases", "n", 200000},
 };
 
-// Random instances of the task among the secret cases, and their size.
-constexpr int kDraws = 4;
-constexpr int kDrawSize = 30;
-// Draws tried for each random case until one lies within the package's bounds.
-constexpr int kDrawTries = 1000;
 constexpr double kGenerateSeconds = 60;
 
 // Whether the card's worked example section names the example: `NAME`, `NAME.in` or a path
@@ -74,17 +69,25 @@ class Collector {
     Collector(const suite::Task& task, std::vector<Case>& cases) : task_(task), cases_(cases) {}
 
     // Adds the instance of that kind unless the package already holds its input.
-    void add(const std::string& kind, const std::string& name, std::unique_ptr<suite::Case> c) {
+    void add(const std::string& kind, const std::string& name, std::unique_ptr<suite::Case> c,
+             const std::string& generate = "") {
         std::string input = c->input();
         if (!inputs_.insert(input).second) return;
         const std::string group = kind == "sample" ? "sample" : "secret";
-        cases_.push_back({group, kind, name, std::move(input), std::move(c)});
+        cases_.push_back({group, kind, name, std::move(input), std::move(c), generate});
     }
 
     const suite::Task& task_;
     std::vector<Case>& cases_;
     std::set<std::string> inputs_;
 };
+
+// Words joined by single spaces.
+std::string join(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+    return text;
+}
 
 bool examples(Collector& to, const Sources& from, std::string& error) {
     std::vector<fs::path> files;
@@ -166,23 +169,16 @@ bool benchmarks(Collector& to, const Sources& from, std::string& error) {
         std::string name = family.substr(prefix.size());
         if (*sized->counts != '\0')
             name += "-" + std::string(sized->counts) + std::to_string(sized->size);
-        to.add("families", name, std::move(c));
+        to.add("families", name, std::move(c),
+               join({options.args.begin() + 1, options.args.end()}));
     }
     return error.empty();
 }
 
 void draws(Collector& to, const Sources& from) {
-    const suite::Task& task = to.task_;
-    std::mt19937_64 rng(from.seed);
-    const int count = task.fixed() ? task.count(kDraws) : kDraws;
-    for (int i = 0; i < count; ++i) {
-        const std::string name = (task.fixed() ? "fixed-" : "random-") + std::to_string(i + 1);
-        for (int tries = 0; tries < kDrawTries; ++tries) {
-            std::unique_ptr<suite::Case> c = task.draw(rng, i, kDrawSize);
-            if (!c->package_violation().empty()) continue;
-            to.add("random", name, std::move(c));
-            break;
-        }
+    for (suite::NamedCase& c : to.task_.package_draws(from.seed)) {
+        to.add("random", c.name, std::move(c.instance),
+               "draw " + c.name + " " + std::to_string(from.seed));
     }
 }
 
@@ -193,7 +189,7 @@ bool bounds(Collector& to, std::string& error) {
             error = "the bound case " + c.name + " leaves the package's bounds: " + broken;
             return false;
         }
-        to.add("bounds", c.name, std::move(c.instance));
+        to.add("bounds", c.name, std::move(c.instance), "bound " + c.name);
     }
     return true;
 }

@@ -24,6 +24,9 @@ struct Case {
     std::string name;   // the file name without .in: what the case is
     std::string input;  // in the strict layout
     std::unique_ptr<suite::Case> instance;
+    // The arguments of the package's generator that write the input again ("FAMILY SIZE SEED",
+    // "bound NAME", "draw NAME SEED"); "" for an example, which is copied.
+    std::string generate;
     // Its name under data/: "sample/NAME", "secret/NAME", or with `grouped` "secret/KIND/NAME".
     std::string path(bool grouped = false) const {
         return data_group(grouped) + "/" + name;

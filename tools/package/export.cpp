@@ -501,7 +501,7 @@ class Exporter {
     bool write_sources(const std::string& folder, const std::string& main) {
         std::string text, why;
         const std::string tools = o_.source + "/tools";
-        if (!validator_source(tools + "/suite/judge/" + main, {tools}, name_,
+        if (!package_source(tools + "/suite/judge/" + main, {tools}, name_,
                               "suite/" + name_ + ".h", text, why)) {
             return failed(why);
         }
@@ -584,7 +584,56 @@ class Exporter {
         report_.invalid_inputs = probes.inputs.size();
         report_.invalid_outputs = probes.invalid.size();
         report_.valid_outputs = probes.valid.size();
-        return true;
+        return write_generators(probes);
+    }
+
+    // generators/: the generator's one source file, its README.txt, and generators.yaml with
+    // every case of data/, the inputs it does not generate copied from generators/manual/.
+    bool write_generators(const Probes& probes) {
+        const std::string folder = made_ + "/generators";
+        std::string text, why;
+        const std::string tools = o_.source + "/tools";
+        if (!package_source(tools + "/suite/judge/generator.cpp", {tools, o_.source + "/bench"},
+                            name_, "suite/" + name_ + ".h", text, why)) {
+            return failed(why);
+        }
+        if (!wrote(make_folder(folder)) || !wrote(write_file(folder + "/gen.cpp", text)) ||
+            !wrote(write_file(folder + "/README.txt", generators_readme(name_)))) {
+            return false;
+        }
+        std::vector<Listed> listed;
+        const auto copy = [&](const std::string& dir, const std::string& name,
+                              const std::vector<std::pair<std::string, std::string>>& files) {
+            listed.push_back({dir, name, ""});
+            const std::string base = folder + "/manual/" + dir + "/";
+            if (!wrote(make_folder(base))) return false;
+            for (const auto& [extension, bytes] : files) {
+                if (!wrote(write_file(base + name + extension, bytes))) return false;
+            }
+            return true;
+        };
+        for (std::size_t c = 0; c < cases_.size(); ++c) {
+            const Case& k = cases_[c];
+            if (!k.generate.empty()) {
+                listed.push_back({group(c), k.name, k.generate});
+            } else if (!copy(group(c), k.name, {{".in", k.input}, {".ans", answers_[c]}})) {
+                return false;
+            }
+        }
+        for (const Probe& p : probes.inputs) {
+            if (!copy("invalid_input", p.name, {{".in", p.in}})) return false;
+        }
+        for (const auto& [dir, list] :
+             {std::pair<std::string, const std::vector<Probe>*>{"invalid_output", &probes.invalid},
+              {"valid_output", &probes.valid}}) {
+            for (const Probe& p : *list) {
+                if (!copy(dir, p.name, {{".in", p.in}, {".ans", p.ans}, {".out", p.out}})) {
+                    return false;
+                }
+            }
+        }
+        const std::string solution = "accepted/" + program(0) + ".cpp";
+        return wrote(write_file(folder + "/generators.yaml", generators_yaml(solution, listed)));
     }
 
     // The statement rendered with its limits: in place of the .tex where --statement pdf asks

@@ -230,11 +230,13 @@ bool make_probes(const suite::Task& task, const std::vector<Case>& cases,
     probes = Probes();
     if (!invalid_inputs(task, cases, outside, probes.inputs, error)) return false;
     std::map<std::string, std::size_t> made;  // probes of each kind so far
+    std::set<std::pair<std::string, std::string>> outputs;  // the input and output of each
     const auto add = [&](std::vector<Probe>& to, const std::string& kind, const Case& c,
                          const std::string& ans, const std::string& out, bool accept) {
-        if (made[kind] >= kOutputProbes || out == ans) return;
+        if (made[kind] >= kOutputProbes || out == ans || outputs.count({c.input, out})) return;
         const suite::Verdict v = c.instance->check(out, ans).verdict;
         if ((v == suite::Verdict::Accepted) != accept || v == suite::Verdict::Unchecked) return;
+        outputs.insert({c.input, out});
         const std::size_t n = ++made[kind];
         to.push_back({kind + (n > 1 ? "-" + std::to_string(n) : "") + "-" + c.name, c.input, ans,
                       out});

@@ -202,11 +202,11 @@ bool join_sources(const std::string& main, const std::vector<std::string>& folde
     return Joiner(folders, generated).join(main, text, error);
 }
 
-bool validator_source(const std::string& main, const std::vector<std::string>& folders,
+bool package_source(const std::string& main, const std::vector<std::string>& folders,
                       const std::string& task, const std::string& descriptor, std::string& text,
                       std::string& error) {
     const std::vector<SourceFile> generated = {
-        {"descriptor.h", "// The task the validator judges, " + task +
+        {"descriptor.h", "// The task of the program, " + task +
                              ": its descriptor, named by algosuite package.\n#include \"" +
                              descriptor + "\"\n\nnamespace judged {\nusing Descriptor = suite::" +
                              task + "::Descriptor;\n}  // namespace judged\n"}};
@@ -223,9 +223,9 @@ bool validator_source(const std::string& main, const std::vector<std::string>& f
            "\n"
            "// Written by algosuite package from the suite's sources: the task's descriptor and "
            "every\n"
-           "// header of the suite that the validator needs, each once and after the headers it "
+           "// header of the suite that the program needs, each once and after the headers it "
            "includes,\n"
-           "// then the .cpp files that implement them, then the validator's main; a line\n"
+           "// then the .cpp files that implement them, then the program's main; a line\n"
            "// `// ---- NAME ----` starts the part that comes from the file NAME.\n" +
            joined;
     return true;

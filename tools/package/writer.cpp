@@ -165,6 +165,67 @@ std::string submissions_yaml(const Report& report) {
     return text;
 }
 
+std::string generators_yaml(const std::string& solution, const std::vector<Listed>& cases) {
+    std::string text =
+        "# Every case of data/, as the common preparation tool for this format makes them again\n"
+        "# (`bt generate`): the generated inputs by gen.cpp, the others copied from manual/, and\n"
+        "# the answers of the generated ones by the reference. Written by algosuite package.\n"
+        "solution: /submissions/" + solution + "\ngenerators:\n  gen:\n    - gen.cpp\ndata:\n";
+    std::string open_top, open_group;  // the folders whose lines are written
+    for (const Listed& c : cases) {
+        const std::size_t slash = c.folder.find('/');
+        const std::string top = c.folder.substr(0, slash);
+        const std::string group = slash == std::string::npos ? "" : c.folder.substr(slash + 1);
+        const std::string settings = "output_validator_args: [case_sensitive]\n";
+        std::string indent = "    ";
+        if (top != open_top) {
+            text += "  " + top + ":\n";
+            if (top != "invalid_input" && group.empty()) {
+                text += "    test_group.yaml:\n      " + settings;
+            }
+            text += "    data:\n";
+            open_top = top;
+            open_group.clear();
+        }
+        if (!group.empty()) {
+            if (group != open_group) {
+                text += "      " + group + ":\n        test_group.yaml:\n          " + settings +
+                        "        data:\n";
+                open_group = group;
+            }
+            indent = "        ";
+        }
+        text += indent + "  " + c.name + ":";
+        text += c.generate.empty() ? "\n" + indent + "    copy: manual/" + c.folder + "/" + c.name +
+                                         "\n"
+                                   : " gen " + c.generate + "\n";
+    }
+    return text;
+}
+
+std::string generators_readme(const std::string& task) {
+    return "The cases of this package of the task " + task +
+           " and how they are made, by algosuite package.\n"
+           "\n"
+           "data/sample holds the worked examples of the task's card, data/secret/examples its\n"
+           "other examples: written by hand, each copied from generators/manual/.\n"
+           "data/secret/families holds an instance of each benchmark family of the task at its\n"
+           "largest size within the package's bounds, data/secret/bounds the instances that reach\n"
+           "the ends of the bounds no other case reaches, data/secret/random a few random\n"
+           "instances: each written by gen.cpp, a seeded generator that writes the same bytes for\n"
+           "the same arguments:\n"
+           "  gen FAMILY SIZE SEED   an instance of a benchmark family\n"
+           "  gen bound NAME         the bound case of that name\n"
+           "  gen draw NAME SEED     the random case of that name that SEED gives\n"
+           "Every answer (.ans) is the reference's output. data/invalid_input,\n"
+           "data/invalid_output and data/valid_output hold the checks of the validators, copied\n"
+           "from generators/manual/.\n"
+           "\n"
+           "generators.yaml lists every case with the command that makes it, in the form the\n"
+           "common preparation tool for this format reads (`bt generate` writes data/ again).\n"
+           "By hand: g++ -O2 -std=gnu++20 gen.cpp -o gen && ./gen ARGUMENTS > CASE.in\n";
+}
+
 std::vector<std::string> limit_facts(const Report& report) {
     const double limit = report.time.limit;
     std::vector<std::string> facts = {"Time limit: " + number(limit, "%g") +

@@ -25,6 +25,21 @@ std::string test_group_yaml();
 // not accepted everywhere with its verdicts on each test group.
 std::string submissions_yaml(const Report& report);
 
+// A case of a 2025-09 package as generators.yaml lists it: its folder under data/ ("sample",
+// "secret/families", "invalid_input"), its name, and the arguments of the generator that write
+// its input ("" for one copied from generators/manual/FOLDER/NAME).
+struct Listed {
+    std::string folder, name, generate;
+};
+
+// generators/generators.yaml in the form of the common preparation tool: the reference as the
+// solution that writes the answers of the generated cases, every case of data/ in its folder,
+// and each folder's test_group.yaml.
+std::string generators_yaml(const std::string& solution, const std::vector<Listed>& cases);
+
+// generators/README.txt: how the cases are made and how to make them again.
+std::string generators_readme(const std::string& task);
+
 // The problem's UUID: a name-based one (version 5) of the task's name, the same for every export.
 std::string problem_uuid(const std::string& task);
 

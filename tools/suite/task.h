@@ -253,6 +253,13 @@ struct Exhaustive {
 // Fewer exhaustive instances than this fit in memory with every program's answers.
 constexpr long double kMostExhaustive = 10000000;
 
+// An instance with a name, as a file of a package names it ("most-sweeps-n5000").
+template <class Instance>
+struct Named {
+    std::string name;
+    Instance instance;
+};
+
 // The first bound of a task's problem package (algosuite package) that the instance breaks: the
 // package's own bounds (D::package_bounds(), narrower than the reference's limits, so that a
 // judge's files stay small), then the reference's limits, in input order; "" within them all.
@@ -264,6 +271,31 @@ std::string package_violation(const typename D::Instance& in) {
     std::vector<Bound<Instance>> bounds = D::package_bounds();
     bounds.insert(bounds.end(), reference.bounds.begin(), reference.bounds.end());
     return violation(in, D::walk, reference.name, reference.width, bounds);
+}
+
+// The random cases of a task's problem package: the first kPackageDraws instances (or every
+// fixed one) of the sequence that `seed` starts, of size kPackageDrawSize, each the first draw
+// within the package's bounds out of kPackageDrawTries, named "random-K" (or "fixed-K"). The
+// export and the package's generator both make them here, so that the generator writes the same
+// bytes.
+constexpr int kPackageDraws = 4;
+constexpr int kPackageDrawSize = 30;
+constexpr int kPackageDrawTries = 1000;
+template <class D>
+std::vector<Named<typename D::Instance>> package_draws(unsigned long long seed) {
+    std::vector<Named<typename D::Instance>> result;
+    std::mt19937_64 rng(seed);
+    const int count = D::kFixed ? D::count(kPackageDraws) : kPackageDraws;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = (D::kFixed ? "fixed-" : "random-") + std::to_string(i + 1);
+        for (int tries = 0; tries < kPackageDrawTries; ++tries) {
+            typename D::Instance in = D::draw(rng, i, kPackageDrawSize);
+            if (!package_violation<D>(in).empty()) continue;
+            result.push_back({name, std::move(in)});
+            break;
+        }
+    }
+    return result;
 }
 
 // The checker of task D on an output, as `algosuite check` and the package's output validator
@@ -305,13 +337,6 @@ struct Program {
     std::string reads;  // how it reads the numbers, in words
     std::string floor;  // the reading mode of the benchmark floor
     std::vector<std::string> bounds;
-};
-
-// An instance with a name, as a file of a package names it ("most-sweeps-n5000").
-template <class Instance>
-struct Named {
-    std::string name;
-    Instance instance;
 };
 
 // A bound of a task's package without its instance type: its label and its two ends.
@@ -379,6 +404,8 @@ class Task {
     // Instances at the ends of the package's bounds that the package's other cases do not
     // reach, each named for the end it reaches.
     virtual std::vector<NamedCase> bound_cases() const = 0;
+    // The random cases of the package that `seed` gives (package_draws).
+    virtual std::vector<NamedCase> package_draws(unsigned long long seed) const = 0;
     // Whether every instance has one answer, the reference's: the checker then compares an
     // output with it.
     virtual bool exact() const = 0;
@@ -530,6 +557,12 @@ class TaskOf : public Task {
     std::vector<NamedCase> bound_cases() const override {
         std::vector<NamedCase> result;
         for (Named<Instance>& c : D::bound_cases())
+            result.push_back({std::move(c.name), std::make_unique<CaseOf>(std::move(c.instance))});
+        return result;
+    }
+    std::vector<NamedCase> package_draws(unsigned long long seed) const override {
+        std::vector<NamedCase> result;
+        for (Named<Instance>& c : suite::package_draws<D>(seed))
             result.push_back({std::move(c.name), std::make_unique<CaseOf>(std::move(c.instance))});
         return result;
     }
