@@ -66,14 +66,33 @@ const std::set<std::string> kLicenses = {"unknown",  "public domain", "cc0",    
 const std::set<std::string> kLegacyFolders = {"accepted", "wrong_answer", "time_limit_exceeded",
                                               "run_time_error"};
 // The top-level keys of a 2025-09 problem.yaml, and of its limits, as the format lists them.
-const std::set<std::string> kCurrentKeys = {
-    "problem_format_version", "type",     "name",      "uuid",      "version",
-    "credits",                "source",   "license",   "rights_owner", "embargo_until",
-    "limits",                 "keywords", "languages", "allow_file_writing", "constants"};
-const std::set<std::string> kCurrentLimits = {
-    "time_multipliers", "time_limit",      "time_resolution", "memory",           "output",
-    "code",             "compilation_time", "compilation_memory", "validation_time",
-    "validation_memory", "validation_output", "validation_passes"};
+const std::set<std::string> kCurrentKeys = {"problem_format_version",
+                                            "type",
+                                            "name",
+                                            "uuid",
+                                            "version",
+                                            "credits",
+                                            "source",
+                                            "license",
+                                            "rights_owner",
+                                            "embargo_until",
+                                            "limits",
+                                            "keywords",
+                                            "languages",
+                                            "allow_file_writing",
+                                            "constants"};
+const std::set<std::string> kCurrentLimits = {"time_multipliers",
+                                              "time_limit",
+                                              "time_resolution",
+                                              "memory",
+                                              "output",
+                                              "code",
+                                              "compilation_time",
+                                              "compilation_memory",
+                                              "validation_time",
+                                              "validation_memory",
+                                              "validation_output",
+                                              "validation_passes"};
 const std::regex kFileName("^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$");
 
 enum class Format { Legacy, Current };
@@ -270,8 +289,8 @@ Package read_package(const std::string& task, const std::string& folder, Format 
 void expect_legacy_config(const Package& p) {
     std::set<std::string> top;
     for (const auto& [key, value] : p.config) top.insert(key.substr(0, key.find('.')));
-    EXPECT_EQ(top, (std::set<std::string>{"name", "license", "rights_owner", "source",
-                                          "validation", "validator_flags", "limits"}))
+    EXPECT_EQ(top, (std::set<std::string>{"name", "license", "rights_owner", "source", "validation",
+                                          "validator_flags", "limits"}))
         << file_text(p.folder + "/problem.yaml");
     EXPECT_TRUE(p.config.at("validation") == "default" || p.custom);
     EXPECT_EQ(p.config.at("validator_flags"), "case_sensitive");
@@ -359,8 +378,8 @@ void expect_layout(const Package& p) {
     const std::set<std::string> folders =
         p.format == Format::Legacy
             ? kLegacyFolders
-            : std::set<std::string>{"accepted", "wrong_answer", "time_limit_exceeded",
-                                    "run_time_error", "rejected", "submissions.yaml"};
+            : std::set<std::string>{"accepted",       "wrong_answer", "time_limit_exceeded",
+                                    "run_time_error", "rejected",     "submissions.yaml"};
     for (const std::string& f : files_under(p.folder + "/submissions")) {
         EXPECT_EQ(folders.count(f.substr(0, f.find('/'))), 1u) << f;
     }
@@ -439,9 +458,9 @@ void expect_pdf(const Package& p, const std::string& pdf, bool samples) {
     const std::string text = pdf_text(pdf);
     if (text.empty()) return;
     const int limit = static_cast<int>(p.time_limit);
-    EXPECT_NE(text.find("Time limit: " + std::to_string(limit) +
-                        (limit == 1 ? " second" : " seconds")),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("Time limit: " + std::to_string(limit) + (limit == 1 ? " second" : " seconds")),
+        std::string::npos)
         << text.substr(0, 500);
     if (p.memory != 0) {
         EXPECT_NE(text.find("Memory limit: " + std::to_string(p.memory / kMiB) + " MiB"),
@@ -469,7 +488,8 @@ void expect_zip(const Package& p, const std::string& zip) {
     const std::vector<std::string> files = files_under(p.folder);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
               std::set<std::string>(files.begin(), files.end()));
-    for (const std::string& name : {std::string("problem.yaml"), "data/" + p.cases.front().path + ".in"}) {
+    for (const std::string& name :
+         {std::string("problem.yaml"), "data/" + p.cases.front().path + ".in"}) {
         const process::Result bytes = command(unzip, {"-p", zip, name});
         EXPECT_EQ(bytes.out, file_text(p.folder + "/" + name)) << name;
     }
@@ -569,7 +589,8 @@ Built build_package(const Package& p, const std::string& scratch) {
     };
     b.input_validator =
         validator(p.folder + "/input_validators/" + p.task, scratch + "/input-validator");
-    if (p.custom) b.output_validator = validator(p.output_validator_folder, scratch + "/output-validator");
+    if (p.custom)
+        b.output_validator = validator(p.output_validator_folder, scratch + "/output-validator");
     for (const std::string& f : files_under(p.folder + "/submissions")) {
         const fs::path path(f);
         if (path.extension() == ".yaml") continue;
@@ -665,11 +686,10 @@ class Judge {
   public:
     Judge(const Package& p, const std::string& validator, const std::string& scratch)
         : p_(p), scratch_(scratch), validator_(validator) {}
-    bool accepts(const std::string& in_file, const std::string& ans_file,
-                 const std::string& output, std::string& message) const {
+    bool accepts(const std::string& in_file, const std::string& ans_file, const std::string& output,
+                 std::string& message) const {
         if (!p_.custom) {
-            message = default_comparison(output, file_text(ans_file)) ? "accepted"
-                                                                      : "wrong answer";
+            message = default_comparison(output, file_text(ans_file)) ? "accepted" : "wrong answer";
             return message == "accepted";
         }
         static std::atomic<int> count{0};
@@ -746,8 +766,8 @@ void expect_answers(const Package& p, const Judge& judge) {
 // with its input valid and its answer the one the package's checker and this process's agree on.
 void expect_validation_data(const Package& p, const Judge& judge, const std::string& validator) {
     const suite::Task& task = *suite::task(p.task);
-    for (const auto& [folder, accept] : {std::pair<std::string, bool>{"invalid_output", false},
-                                         {"valid_output", true}}) {
+    for (const auto& [folder, accept] :
+         {std::pair<std::string, bool>{"invalid_output", false}, {"valid_output", true}}) {
         const std::string base = p.folder + "/data/" + folder + "/";
         const std::vector<std::string> names = case_names(base);
         EXPECT_FALSE(names.empty()) << base;
@@ -768,6 +788,62 @@ void expect_validation_data(const Package& p, const Judge& judge, const std::str
     }
 }
 
+// generators/ of a 2025-09 package: generators.yaml lists every case of data/ with the command
+// that writes its input (gen.cpp, built here with the judge's line) or the file under
+// generators/ it is copied from, and each gives the case's bytes again.
+void expect_generators(const Package& p, const std::string& scratch) {
+    const std::string folder = p.folder + "/generators";
+    const std::map<std::string, std::string> config = yaml(file_text(folder + "/generators.yaml"));
+    const auto it = config.find("solution");
+    ASSERT_NE(it, config.end());
+    EXPECT_TRUE(fs::exists(p.folder + it->second)) << it->second;
+    EXPECT_FALSE(file_text(folder + "/README.txt").empty());
+    const std::string gen = scratch + "/gen";
+    ASSERT_EQ(build_with(kJudgeBuild, folder + "/gen.cpp", gen), "");
+    std::vector<std::string> paths;  // every case of data/, by its folder and name
+    for (const PackageCase& c : p.cases) paths.push_back(c.path);
+    for (const char* extra : {"invalid_input", "invalid_output", "valid_output"}) {
+        for (const std::string& name : case_names(p.folder + "/data/" + extra)) {
+            paths.push_back(std::string(extra) + "/" + name);
+        }
+    }
+    std::size_t listed = 0;
+    for (const auto& [key, value] : config)
+        listed += key.rfind("data.", 0) == 0 &&
+                  (key.size() > 5 &&
+                   (key.substr(key.size() - 5) == ".copy" || value.rfind("gen ", 0) == 0));
+    EXPECT_EQ(listed, paths.size()) << "generators.yaml lists other cases than data/ holds";
+    std::vector<std::string> failures(paths.size());
+    parallel(paths.size(), [&](std::size_t i) {
+        const std::string& path = paths[i];
+        std::string key = "data";
+        for (const fs::path& part : fs::path(path)) key += "." + part.string() + ".data";
+        key = key.substr(0, key.size() - 5);  // the name itself holds no data
+        const std::string data = p.folder + "/data/" + path;
+        const auto command = config.find(key);
+        const auto copy = config.find(key + ".copy");
+        if (command != config.end() && command->second.rfind("gen ", 0) == 0) {
+            process::Options options;
+            std::istringstream words(command->second.substr(4));
+            for (std::string w; words >> w;) options.args.push_back(w);
+            options.seconds = kValidatorSeconds;
+            const process::Result r = process::run(gen, "", options);
+            if (r.status != 0 || r.out != file_text(data + ".in")) {
+                failures[i] = path + ": " + command->second + " writes other bytes (" + r.err + ")";
+            }
+        } else if (copy != config.end()) {
+            for (const char* ext : {".in", ".ans", ".out"}) {
+                if (file_text(folder + "/" + copy->second + ext) != file_text(data + ext)) {
+                    failures[i] += path + ext + ": not the bytes of " + copy->second + ext + "\n";
+                }
+            }
+        } else {
+            failures[i] = path + ": not in generators.yaml (" + key + ")";
+        }
+    });
+    for (const std::string& f : failures) EXPECT_EQ(f, "");
+}
+
 // A verdict as the formats name them, from a run judged with the time limit.
 std::string verdict_of(const process::Result& r, double limit, bool accepted) {
     if (r.timed_out || r.seconds > limit) return "TLE";
@@ -782,7 +858,7 @@ struct CaseRun {
 };
 
 CaseRun run_case(const Package& p, const Judge& judge, const Built::Submission& s,
-                const PackageCase& c, double cap, double limit) {
+                 const PackageCase& c, double cap, double limit) {
     process::Options options;
     options.args = s.args;
     options.seconds = cap;
@@ -799,7 +875,8 @@ CaseRun run_case(const Package& p, const Judge& judge, const Built::Submission& 
 // Every limit that a slowest run within the measuring spread of `slowest` gives.
 std::set<double> limits_near(double slowest, const std::function<double(double)>& limit) {
     std::set<double> near;
-    for (double f = 1 / kTimeSpread; f <= kTimeSpread + 1e-9; f += 0.01) near.insert(limit(slowest * f));
+    for (double f = 1 / kTimeSpread; f <= kTimeSpread + 1e-9; f += 0.01)
+        near.insert(limit(slowest * f));
     return near;
 }
 
@@ -823,7 +900,8 @@ void expect_legacy_submissions(const Package& p, const Judge& judge,
     ASSERT_FALSE(accepted_runs.empty()) << p.task << ": no accepted submission";
     parallel(accepted_runs.size(), [&](std::size_t k) {
         const auto [i, c] = accepted_runs[k];
-        const CaseRun j = run_case(p, judge, subs[i], p.cases[c], kAcceptedSeconds, kAcceptedSeconds);
+        const CaseRun j =
+            run_case(p, judge, subs[i], p.cases[c], kAcceptedSeconds, kAcceptedSeconds);
         std::lock_guard<std::mutex> hold(lock);
         slowest = std::max(slowest, j.seconds);
         EXPECT_EQ(j.verdict, "AC") << subs[i].name << " on " << p.cases[c].path << ": " << j.seen;
@@ -910,7 +988,9 @@ std::vector<Rule> rules_of(const std::map<std::string, std::string>& config,
             if (field != "permitted" && field != "required") continue;
             Rule& r = entries[name + "|" + group];
             if (r.where.empty()) {
-                r = {key.substr(0, key.rfind('.')), group, {"AC", "WA", "TLE", "RTE"},
+                r = {key.substr(0, key.rfind('.')),
+                     group,
+                     {"AC", "WA", "TLE", "RTE"},
                      {"AC", "WA", "TLE", "RTE"}};
             }
             (field == "permitted" ? r.permitted : r.required) = listed(value);
@@ -960,14 +1040,16 @@ void expect_current_submissions(const Package& p, const Judge& judge,
             EXPECT_TRUE(required) << subs[i].file << " gets none of " << r.where
                                   << "'s required verdicts";
             if (r.required == std::set<std::string>{"TLE"}) {
-                EXPECT_GE(slowest, cap) << subs[i].file << " under " << r.where
-                                        << ": its slowest run is under the time limit times "
-                                        << p.margin;
+                EXPECT_GE(slowest, cap)
+                    << subs[i].file << " under " << r.where
+                    << ": its slowest run is under the time limit times " << p.margin;
             }
         }
     }
     EXPECT_TRUE(model) << p.task << ": no model solution";
-    const auto limit_of = [&](double s) { return std::max(1.0, std::ceil(s * p.multiplier - 1e-9)); };
+    const auto limit_of = [&](double s) {
+        return std::max(1.0, std::ceil(s * p.multiplier - 1e-9));
+    };
     EXPECT_EQ(limits_near(slowest_lower, limit_of).count(p.time_limit), 1u)
         << p.task << ": time_limit is " << p.time_limit << " s, the slowest run under a rule "
         << "without TLE took " << slowest_lower << " s (" << lower_where << ")";
@@ -1061,7 +1143,10 @@ TEST_P(Judged, AsTheJudgeVerifiesIt) {
     expect_sentences(p, built.input_validator);
     const Judge judge(p, built.output_validator, temp.path());
     expect_answers(p, judge);
-    if (row.format == Format::Current) expect_validation_data(p, judge, built.input_validator);
+    if (row.format == Format::Current) {
+        expect_validation_data(p, judge, built.input_validator);
+        expect_generators(p, temp.path());
+    }
     // Judged by processor time: runs in the sanitizer build are too slow to mean anything.
     if (!kSanitized) {
         if (row.format == Format::Legacy) {
@@ -1086,9 +1171,8 @@ std::vector<Row> rows() {
 
 INSTANTIATE_TEST_SUITE_P(Package, Judged, testing::ValuesIn(rows()),
                          [](const testing::TestParamInfo<Row>& row) {
-                             return row.param.task + (row.param.format == Format::Legacy
-                                                          ? "_legacy"
-                                                          : "_2025_09");
+                             return row.param.task +
+                                    (row.param.format == Format::Legacy ? "_legacy" : "_2025_09");
                          });
 
 // A Python solution of records in a copy of a package, under submissions/accepted/, is accepted
@@ -1148,9 +1232,9 @@ TEST(Package, RenderedStatementAndMemoryLimit) {
     TempFolder temp("problem-package-test");
     for (Format f : {Format::Legacy, Format::Current}) {
         const std::string out = temp.path() + "/" + format_name(f);
-        const process::Result r = algosuite({"package", "split", "--out", out, "--format",
-                                             format_name(f), "--statement", "pdf", "--memory",
-                                             "300"});
+        const process::Result r =
+            algosuite({"package", "split", "--out", out, "--format", format_name(f), "--statement",
+                       "pdf", "--memory", "300"});
         ASSERT_EQ(r.status, 0) << r.err;
         const Package p = read_package("split", out + "/split", f);
         EXPECT_EQ(p.memory, 300 * kMiB);

@@ -33,7 +33,9 @@ std::string usage_text() {
            "reference's answers, the input validator and, where the default comparison cannot\n"
            "judge the task, the output validator (each one C++ file), and every program of the\n"
            "task under submissions/ by the verdicts it gets, each built with\n"
-           "`" + package::build_line() + "` and run as a judge runs it. A 2025-09 package also\n"
+           "`" +
+           package::build_line() +
+           "` and run as a judge runs it. A 2025-09 package also\n"
            "states each program's verdicts per test group (submissions/submissions.yaml) and\n"
            "holds data/invalid_input, data/invalid_output and data/valid_output. The statement\n"
            "rendered as a PDF with the limits and the samples goes beside the package as\n"
@@ -49,8 +51,11 @@ std::string usage_text() {
            "  --memory MiB    state a memory limit, " +
            std::to_string(package::kLeastMemory) + " to " + std::to_string(kMostMemory) +
            " and at least twice the largest\n"
-           "                  peak of the accepted runs (default: none, the judge's own, typically\n"
-           "                  " + std::to_string(package::kJudgeMemory) + " MiB)\n"
+           "                  peak of the accepted runs (default: none, the judge's own, "
+           "typically\n"
+           "                  " +
+           std::to_string(package::kJudgeMemory) +
+           " MiB)\n"
            "  --zip           also DIR/TASK.zip, the package's files at its top level (needs zip)\n"
            "  --force         replace an existing package (its old files removed)\n"
            "  --seed S        seed of the generated cases, 0 to 18446744073709551615 (default 1)\n"
@@ -79,9 +84,9 @@ void report(const std::string& task, const package::Report& r) {
     if (current) {
         for (const auto& [group, count] : r.groups) std::cout << "; " << group << " " << count;
     }
-    std::cout << ") in " << r.folder << (r.zip.empty() ? "" : " and " + r.zip)
-              << "; time limit " << seconds(r.time.limit) << " ("
-              << (current ? "too slow past " : "higher ") << seconds(r.time.cap) << "), memory "
+    std::cout << ") in " << r.folder << (r.zip.empty() ? "" : " and " + r.zip) << "; time limit "
+              << seconds(r.time.limit) << " (" << (current ? "too slow past " : "higher ")
+              << seconds(r.time.cap) << "), memory "
               << (r.memory == 0 ? std::string("not stated") : std::to_string(r.memory) + " MiB")
               << ", output " << r.output << " MiB\n";
     std::cout << "  bounds reached:";

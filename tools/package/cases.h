@@ -28,9 +28,7 @@ struct Case {
     // "bound NAME", "draw NAME SEED"); "" for an example, which is copied.
     std::string generate;
     // Its name under data/: "sample/NAME", "secret/NAME", or with `grouped` "secret/KIND/NAME".
-    std::string path(bool grouped = false) const {
-        return data_group(grouped) + "/" + name;
-    }
+    std::string path(bool grouped = false) const { return data_group(grouped) + "/" + name; }
     // Its test group under data/: "sample", "secret", or with `grouped` "secret/KIND".
     std::string data_group(bool grouped) const {
         return group + (grouped && group == "secret" ? "/" + kind : "");

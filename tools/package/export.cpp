@@ -323,8 +323,8 @@ class Exporter {
             report_.slowest = lower_bound(report_.slowest_run);
             const Timing t = timing(o_.format, report_.slowest);
             if (t.limit > kMostTimeLimit) {
-                return failed("the time limit would be " + seconds_text(t.limit) +
-                              ", set by " + report_.slowest_run);
+                return failed("the time limit would be " + seconds_text(t.limit) + ", set by " +
+                              report_.slowest_run);
             }
             const bool moved = t.limit != report_.time.limit || t.cap != report_.time.cap;
             report_.time = t;
@@ -427,11 +427,12 @@ class Exporter {
                 failing = failing || o.code != Code::AC;
                 if (row.relation == suite::Relation::Differs) continue;
                 const suite::Case& in = *cases_[c].instance;
-                const std::string why = !in.runs(p) ? "outside its range " + row.range
-                                                    : in.violation(p);
+                const std::string why =
+                    !in.runs(p) ? "outside its range " + row.range : in.violation(p);
                 if (why.empty() && o.code != Code::AC && o.code != Code::TLE && !refused(o)) {
-                    return failed(row.name + " agrees with the reference within its range, but on " +
-                                  path(c) + " it is judged " + code_name(o.code) + ": " + o.seen);
+                    return failed(row.name +
+                                  " agrees with the reference within its range, but on " + path(c) +
+                                  " it is judged " + code_name(o.code) + ": " + o.seen);
                 }
                 if (!why.empty() && !outside_seen && o.code == Code::AC) {
                     return failed(row.name + " leaves its range on " + path(c) + " (" + why +
@@ -501,8 +502,8 @@ class Exporter {
     bool write_sources(const std::string& folder, const std::string& main) {
         std::string text, why;
         const std::string tools = o_.source + "/tools";
-        if (!package_source(tools + "/suite/judge/" + main, {tools}, name_,
-                              "suite/" + name_ + ".h", text, why)) {
+        if (!package_source(tools + "/suite/judge/" + main, {tools}, name_, "suite/" + name_ + ".h",
+                            text, why)) {
             return failed(why);
         }
         return wrote(make_folder(folder)) && wrote(write_file(folder + "/" + main, text));
@@ -514,7 +515,8 @@ class Exporter {
         const bool current = o_.format == Format::Current;
         const std::string statements = made_ + (current ? "/statement" : "/problem_statement");
         if (!wrote(make_folder(statements)) || !render() ||
-            !wrote(write_file(made_ + "/problem.yaml", problem_yaml(task_, card_.title, report_))) ||
+            !wrote(
+                write_file(made_ + "/problem.yaml", problem_yaml(task_, card_.title, report_))) ||
             !write_sources(made_ + "/input_validators/" + name_, "input_validator.cpp")) {
             return false;
         }
@@ -525,9 +527,9 @@ class Exporter {
         if (!current && !wrote(write_file(made_ + "/.timelimit", timelimit_file(report_)))) {
             return false;
         }
-        if (!task_.exact() && !write_sources(made_ + (current ? "/output_validator"
-                                                              : "/output_validators/" + name_),
-                                             "output_validator.cpp")) {
+        if (!task_.exact() &&
+            !write_sources(made_ + (current ? "/output_validator" : "/output_validators/" + name_),
+                           "output_validator.cpp")) {
             return false;
         }
         for (const Placed& p : report_.programs) {
@@ -556,8 +558,8 @@ class Exporter {
                 return false;
             }
         }
-        if (!wrote(write_file(made_ + "/submissions/submissions.yaml",
-                              submissions_yaml(report_)))) {
+        if (!wrote(
+                write_file(made_ + "/submissions/submissions.yaml", submissions_yaml(report_)))) {
             return false;
         }
         Probes probes;
@@ -568,7 +570,8 @@ class Exporter {
         }
         for (const auto& [folder, list] :
              {std::pair<std::string, const std::vector<Probe>*>{"invalid_input", &probes.inputs},
-              {"invalid_output", &probes.invalid}, {"valid_output", &probes.valid}}) {
+              {"invalid_output", &probes.invalid},
+              {"valid_output", &probes.valid}}) {
             if (list->empty()) continue;
             const std::string base = made_ + "/data/" + folder + "/";
             if (!wrote(make_folder(base))) return false;
@@ -661,9 +664,9 @@ class Exporter {
         if (!current && !render_pdf(o_.pdflatex, statement_, facts, {}, work_, bare, why)) {
             return failed("cannot render the statement: " + why);
         }
-        return wrote(write_file(made_ + (current ? "/statement/problem.en.pdf"
-                                                 : "/problem_statement/problem.pdf"),
-                                bare));
+        return wrote(write_file(
+            made_ + (current ? "/statement/problem.en.pdf" : "/problem_statement/problem.pdf"),
+            bare));
     }
 
     // The finished folder takes the package's name, and the zip and the PDF their own beside it.

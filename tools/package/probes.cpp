@@ -118,17 +118,17 @@ std::vector<std::pair<std::string, std::string>> broken_answers(const std::strin
     }
     const std::map<std::string, std::string> other = {
         {"YES", "NO"}, {"NO", "YES"}, {"Yes", "No"}, {"No", "Yes"}};
-    const auto word = std::find_if(t.begin(), t.end(),
-                                   [&](const std::string& s) { return other.count(s) != 0; });
+    const auto word =
+        std::find_if(t.begin(), t.end(), [&](const std::string& s) { return other.count(s) != 0; });
     if (word != t.end()) {
-        result.push_back({"other-word", with_token(answer, static_cast<std::size_t>(word - t.begin()),
-                                                   other.at(*word))});
+        result.push_back(
+            {"other-word",
+             with_token(answer, static_cast<std::size_t>(word - t.begin()), other.at(*word))});
     }
     // The longest token with its last character made another of its own characters (a letter of
     // an arrangement, a digit of a number).
-    const auto longest = std::max_element(t.begin(), t.end(), [](const auto& a, const auto& b) {
-        return a.size() < b.size();
-    });
+    const auto longest = std::max_element(
+        t.begin(), t.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
     if (longest != t.end()) {
         const std::string& s = *longest;
         const std::size_t other_char = s.find_first_not_of(s.back());
@@ -202,9 +202,8 @@ bool invalid_inputs(const suite::Task& task, const std::vector<Case>& cases,
     inputs.push_back({"random-bytes", random_bytes(kJunkBytes, false)});
     inputs.push_back({"printable-junk", random_bytes(kJunkBytes, true)});
     const Case& c = cases.front();
-    const std::string spaced = c.input.find(' ') != std::string::npos
-                                   ? replaced(c.input, " ", "  ")
-                                   : " " + c.input;
+    const std::string spaced =
+        c.input.find(' ') != std::string::npos ? replaced(c.input, " ", "  ") : " " + c.input;
     for (const auto& [what, text] : std::vector<std::pair<std::string, std::string>>{
              {"extra-spaces", spaced},
              {"extra-newlines", replaced(c.input, "\n", "\n\n")},
@@ -217,7 +216,8 @@ bool invalid_inputs(const suite::Task& task, const std::vector<Case>& cases,
     }
     std::set<std::string> seen;
     for (const auto& [name, text] : inputs) {
-        if (rejected(task, text) && seen.insert(text).second) probes.push_back({name, text, "", ""});
+        if (rejected(task, text) && seen.insert(text).second)
+            probes.push_back({name, text, "", ""});
     }
     return true;
 }
@@ -229,7 +229,7 @@ bool make_probes(const suite::Task& task, const std::vector<Case>& cases,
                  const std::string& outside, Probes& probes, std::string& error) {
     probes = Probes();
     if (!invalid_inputs(task, cases, outside, probes.inputs, error)) return false;
-    std::map<std::string, std::size_t> made;  // probes of each kind so far
+    std::map<std::string, std::size_t> made;                // probes of each kind so far
     std::set<std::pair<std::string, std::string>> outputs;  // the input and output of each
     const auto add = [&](std::vector<Probe>& to, const std::string& kind, const Case& c,
                          const std::string& ans, const std::string& out, bool accept) {
@@ -238,16 +238,18 @@ bool make_probes(const suite::Task& task, const std::vector<Case>& cases,
         if ((v == suite::Verdict::Accepted) != accept || v == suite::Verdict::Unchecked) return;
         outputs.insert({c.input, out});
         const std::size_t n = ++made[kind];
-        to.push_back({kind + (n > 1 ? "-" + std::to_string(n) : "") + "-" + c.name, c.input, ans,
-                      out});
+        to.push_back(
+            {kind + (n > 1 ? "-" + std::to_string(n) : "") + "-" + c.name, c.input, ans, out});
     };
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const Case& c = cases[k];
         const std::string& ans = answers[k];
         // An empty answer has no token to break and no whitespace to change.
         if (c.input.size() > kSmallInput || ans.size() > kSmallAnswer || ans.empty()) continue;
-        for (const auto& [kind, out] : broken_answers(ans)) add(probes.invalid, kind, c, ans, out, false);
-        for (const auto& [kind, out] : spaced_answers(ans)) add(probes.valid, kind, c, ans, out, true);
+        for (const auto& [kind, out] : broken_answers(ans))
+            add(probes.invalid, kind, c, ans, out, false);
+        for (const auto& [kind, out] : spaced_answers(ans))
+            add(probes.valid, kind, c, ans, out, true);
         if (!others[k].empty() && tokens(others[k]) != tokens(ans)) {
             add(probes.valid, "other-answer", c, ans, others[k], true);
         }

@@ -52,8 +52,8 @@ bool render_pdf(const std::string& pdflatex, const std::string& statement,
                 const std::string& work, std::string& pdf, std::string& error) {
     const std::string folder = temporary_folder(work + "/statement", error);
     if (folder.empty()) return false;
-    const std::string written = write_file(folder + "/statement.tex",
-                                           document(statement, facts, samples));
+    const std::string written =
+        write_file(folder + "/statement.tex", document(statement, facts, samples));
     if (!written.empty()) {
         error = written;
         remove_folder(folder);

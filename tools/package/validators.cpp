@@ -203,8 +203,8 @@ bool join_sources(const std::string& main, const std::vector<std::string>& folde
 }
 
 bool package_source(const std::string& main, const std::vector<std::string>& folders,
-                      const std::string& task, const std::string& descriptor, std::string& text,
-                      std::string& error) {
+                    const std::string& task, const std::string& descriptor, std::string& text,
+                    std::string& error) {
     const std::vector<SourceFile> generated = {
         {"descriptor.h", "// The task of the program, " + task +
                              ": its descriptor, named by algosuite package.\n#include \"" +

@@ -26,12 +26,12 @@ bool join_sources(const std::string& main, const std::vector<std::string>& folde
                   const std::vector<SourceFile>& generated, std::string& text, std::string& error);
 
 // The one source file of the package's program `main` (a path to tools/suite/judge/
-// input_validator.cpp, output_validator.cpp or generator.cpp) of `task`, whose descriptor `suite::TASK::Descriptor` is in the header
-// that `#include "DESCRIPTOR"` names: join_sources with descriptor.h (which main includes)
-// naming the task, under a head comment saying what the file is and that algosuite package
-// wrote it from the suite's sources.
+// input_validator.cpp, output_validator.cpp or generator.cpp) of `task`, whose descriptor
+// `suite::TASK::Descriptor` is in the header that `#include "DESCRIPTOR"` names: join_sources with
+// descriptor.h (which main includes) naming the task, under a head comment saying what the file is
+// and that algosuite package wrote it from the suite's sources.
 bool package_source(const std::string& main, const std::vector<std::string>& folders,
-                      const std::string& task, const std::string& descriptor, std::string& text,
-                      std::string& error);
+                    const std::string& task, const std::string& descriptor, std::string& text,
+                    std::string& error);
 
 }  // namespace package

@@ -57,9 +57,10 @@ std::vector<std::uint8_t> sha1(const std::vector<std::uint8_t>& message) {
                                     : i < 40 ? b ^ c ^ d
                                     : i < 60 ? (b & c) | (b & d) | (c & d)
                                              : b ^ c ^ d;
-            const std::uint32_t k = i < 20 ? 0x5A827999 : i < 40 ? 0x6ED9EBA1
-                                                      : i < 60   ? 0x8F1BBCDC
-                                                                 : 0xCA62C1D6;
+            const std::uint32_t k = i < 20   ? 0x5A827999
+                                    : i < 40 ? 0x6ED9EBA1
+                                    : i < 60 ? 0x8F1BBCDC
+                                             : 0xCA62C1D6;
             const std::uint32_t next = rotl(a, 5) + f + e + k + w[i];
             e = d;
             d = c;
@@ -107,8 +108,8 @@ std::string problem_yaml(const suite::Task& task, const std::string& title, cons
     std::string limits = "limits:\n";
     std::string text;
     if (report.format == Format::Legacy) {
-        text = "name: " + yaml(title) + "\nlicense: " + kLicense + "\nrights_owner: " +
-               yaml(kRightsOwner) + "\nsource: " + yaml(kProblemSource) + "\n";
+        text = "name: " + yaml(title) + "\nlicense: " + kLicense +
+               "\nrights_owner: " + yaml(kRightsOwner) + "\nsource: " + yaml(kProblemSource) + "\n";
         text += task.exact() ? "validation: default\n" : "validation: custom\n";
         // Passed to the custom validators as well, which take no flags: a tool that upgrades the
         // package carries it over to the groups' output validator arguments.
@@ -121,8 +122,7 @@ std::string problem_yaml(const suite::Task& task, const std::string& title, cons
                "\nsource: " + yaml(kProblemSource) + "\nlicense: " + kLicense +
                "\nrights_owner: " + yaml(kRightsOwner) + "\n";
         limits += "  time_limit: " + number(report.time.limit, "%g") +
-                  "\n  time_multipliers:\n    ac_to_time_limit: " +
-                  number(kAcToTimeLimit, "%.1f") +
+                  "\n  time_multipliers:\n    ac_to_time_limit: " + number(kAcToTimeLimit, "%.1f") +
                   "\n    time_limit_to_tle: " + number(kTimeLimitToTle, "%.1f") + "\n";
     }
     if (report.memory != 0) limits += "  memory: " + std::to_string(report.memory) + "\n";
@@ -170,7 +170,8 @@ std::string generators_yaml(const std::string& solution, const std::vector<Liste
         "# Every case of data/, as the common preparation tool for this format makes them again\n"
         "# (`bt generate`): the generated inputs by gen.cpp, the others copied from manual/, and\n"
         "# the answers of the generated ones by the reference. Written by algosuite package.\n"
-        "solution: /submissions/" + solution + "\ngenerators:\n  gen:\n    - gen.cpp\ndata:\n";
+        "solution: /submissions/" +
+        solution + "\ngenerators:\n  gen:\n    - gen.cpp\ndata:\n";
     std::string open_top, open_group;  // the folders whose lines are written
     for (const Listed& c : cases) {
         const std::size_t slash = c.folder.find('/');
@@ -196,9 +197,9 @@ std::string generators_yaml(const std::string& solution, const std::vector<Liste
             indent = "        ";
         }
         text += indent + "  " + c.name + ":";
-        text += c.generate.empty() ? "\n" + indent + "    copy: manual/" + c.folder + "/" + c.name +
-                                         "\n"
-                                   : " gen " + c.generate + "\n";
+        text += c.generate.empty()
+                    ? "\n" + indent + "    copy: manual/" + c.folder + "/" + c.name + "\n"
+                    : " gen " + c.generate + "\n";
     }
     return text;
 }
