@@ -169,7 +169,7 @@ const std::vector<Mixed> kMixed = {
      "$(( $1 % 4 )) = 3", 60, "3", "same as stride-blocks", "stride-blocks",
      "must agree with stride-blocks but differs on K of N instances"},
     {"the reference off on a few instances", "records", "records-stack", "records-stack",
-     "$(( $1 % 5 )) = 2", 200, "4", "reference, checked by brute force", "expected",
+     "$(( $1 % 7 )) = 2", 200, "2", "reference, checked by brute force", "expected",
      "differs from the expected answer on K of N checked instances"},
     {"a program that differs on purpose, on a few instances only", "split", "split-halves",
      "split-threshold", "$(( $1 % 5 )) = 2", 60, "3", "differs from split-threshold on some",

@@ -145,7 +145,7 @@ TEST(Stress, PlantedFaultIsFoundAndShrunk) {
 }
 
 // A stand-in that fails on some instances only, neither the first nor most of them: an extra line
-// where n % 5 = 2, and a line in a log per run, 1 where it fails. With one job the runs come in
+// where n % 7 = 2, and a line in a log per run, 1 where it fails. With one job the runs come in
 // instance order and the shrinking after them, so the log's first lines give the count of
 // failures and the first failing instance. Small instances keep the shrinking short.
 TEST(Stress, FailuresOnSomeInstancesOnlyAreCounted) {
@@ -155,11 +155,11 @@ TEST(Stress, FailuresOnSomeInstancesOnlyAreCounted) {
     const std::string program =
         scripts.write("mine",
                       "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | "
-                      "REAL/records-stack\nif [ $(( $1 % 5 )) = 2 ]; then echo 0; echo 1 >> " +
+                      "REAL/records-stack\nif [ $(( $1 % 7 )) = 2 ]; then echo 0; echo 1 >> " +
                           log + "; else echo 0 >> " + log + "; fi\n");
     const process::Result r =
         algosuite({"stress", "records", program, "--instances", std::to_string(kInstances),
-                   "--seed", "4", "--size", "8", "--jobs", "1"});
+                   "--seed", "2", "--size", "8", "--jobs", "1"});
     std::ifstream runs(log);
     std::string fails;
     for (std::string line; fails.size() < kInstances && std::getline(runs, line);) fails += line;
