@@ -349,6 +349,9 @@ TEST(Check, HelpIsUsage) {
     const process::Result r = algosuite({"check", "--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("usage: algosuite check TASK INPUT OUTPUT", 0), 0u) << r.out;
+    // The one rule for every number of an answer.
+    EXPECT_NE(r.out.find("is a 64-bit integer in its shortest decimal form"), std::string::npos)
+        << r.out;
 }
 
 TEST(Check, WriteErrorIsReported) {
