@@ -24,6 +24,7 @@
 #include "suite/split.h"
 #include "suite/stride.h"
 #include "suite/sweeps.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -141,151 +142,23 @@ TEST(Check, QuotientAnswersOfTheSearchAreAccepted) {
     }
 }
 
-// Verdicts on outputs: other programs' correct answers (a pairing other than the reference's,
-// another circle), outputs that differ only in whitespace, wrong and malformed ones, and inputs
-// that cannot be checked. INPUT in a message stands for the input file's path.
-struct Case {
-    std::string name, task, input, output;
-    int status;
-    std::string message;  // the verdict line
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
-
-const std::vector<Case> kCases = {
-    {"the reference's pairing", "pairing", "3\n0 0 1\n1 1 0\n", "YES\n2 3\n", 0, "accepted"},
-    {"another valid pairing", "pairing", "3\n0 0 1\n1 1 0\n", "YES\n1 3\n", 0, "accepted"},
-    {"pairs on one line", "pairing", "4\n1 1 5 6\n1 1 0 0\n", "YES 2 3 1 4", 0, "accepted"},
-    {"NO where none exists", "pairing", "2\n5 1\n1 0\n", "NO\n", 0, "accepted"},
-    {"nothing needs a partner", "pairing", "2\n5 1\n1 1\n", "YES\n", 0, "accepted"},
-    {"another valid circle", "circle", "2 2 2\n", "YES\nGGBB\n", 0, "accepted"},
-    {"k = 0 is NO where the reference says NO", "circle", "3 0 0\n", "NO\n", 0, "accepted"},
-    {"a circle of one letter with k = 0", "circle", "4 0 0\n", "YES\nBBBB\n", 0, "accepted"},
-    {"a circle of one G", "circle", "0 1 0\n", "YES\nG\n", 0, "accepted"},
-    {"an empty circle", "circle", "0 0 0\n", "YES\n", 0, "accepted"},
-    {"NO where no arrangement exists", "circle", "1 5 4\n", "NO\n", 0, "accepted"},
-    {"final newline missing", "stride", "2 0\n1 1\n", "2", 0, "accepted"},
-    {"a blank line after the answer", "stride", "2 0\n1 1\n", "2\n\n", 0, "accepted"},
-    {"spaces around the answer", "stride", "2 0\n1 1\n", "  2  \n", 0, "accepted"},
-    {"a carriage return", "stride", "2 0\n1 1\n", "2\r\n", 0, "accepted"},
-    {"lines joined by spaces", "records", "3 2\n1 2 3\n1 0\n2 0\n", "3 2", 0, "accepted"},
-    {"the settled quotient answer", "quotient", "4 5\n", "11\n", 0, "accepted"},
-    {"a quotient answer of 100 blocks", "quotient", "3 3\n", "299\n", 0, "accepted"},
-    {"no quotient block qualifies", "quotient", "1 5\n", "-1\n", 0, "accepted"},
-    {"a wrapping quotient answer", "quotient", "4611686018427387904 0\n", "9223372036854775807\n",
-     0, "accepted"},
-
-    {"a wrong number", "stride", "2 0\n1 1\n", "3\n", 1,
-     "wrong answer: token 1 (line 1) is \"3\", expected \"2\""},
-    {"a leading zero", "stride", "2 0\n1 1\n", "02\n", 1,
-     "wrong answer: token 1 (line 1) is \"02\", expected \"2\""},
-    {"a plus sign", "stride", "2 0\n1 1\n", "+2\n", 1,
-     "wrong answer: token 1 (line 1) is \"+2\", expected \"2\""},
-    {"a wrong second line", "records", "3 2\n1 2 3\n1 0\n2 0\n", "3\n1\n", 1,
-     "wrong answer: token 2 (line 2) is \"1\", expected \"2\""},
-    {"a wrong word", "levels", "1\n1\n3\n5\n", "Yes\n", 1,
-     "wrong answer: token 1 (line 1) is \"Yes\", expected \"No\""},
-    {"a wrong second number", "split", "1\n0\n0\n", "0 2\n", 1,
-     "wrong answer: token 2 (line 1) is \"2\", expected \"1\""},
-    {"a partner not smaller", "pairing", "3\n5 1 5\n1 1 0\n", "YES\n1 3\n", 1,
-     "wrong answer: token 2 (line 2): partner 1 of element 3 has the value 5, not smaller than "
-     "its 5"},
-    {"a partner used twice", "pairing", "4\n1 1 5 6\n1 1 0 0\n", "YES\n1 3\n1 4\n", 1,
-     "wrong answer: token 4 (line 3): partner 1 of element 4 is already the partner of an "
-     "earlier element"},
-    {"a partner that comes later", "pairing", "3\n1 5 1\n1 0 1\n", "YES\n3 2\n", 1,
-     "wrong answer: token 2 (line 2): partner 3 of element 2 does not come before it"},
-    {"a partner that is no element", "pairing", "2\n1 5\n1 0\n", "YES\n7 2\n", 1,
-     "wrong answer: token 2 (line 2): partner 7 of element 2 is not an element"},
-    {"a partner of another code", "pairing", "4\n1 2 3 5\n1 0 1 0\n", "YES\n1 2\n2 4\n", 1,
-     "wrong answer: token 4 (line 3): partner 2 of element 4 is not pooled (its code is 0)"},
-    {"pairs out of input order", "pairing", "3\n1 2 5\n1 1 0\n", "YES\n1 2\n", 1,
-     "wrong answer: token 3 (line 2) names element 2, but element 3 is the next that needs a "
-     "partner"},
-    {"YES where none exists", "pairing", "2\n5 1\n1 0\n", "YES\n1 2\n", 1,
-     "wrong answer: YES, but no valid pairing exists"},
-    {"NO where one exists", "pairing", "2\n1 5\n1 0\n", "NO\n", 1,
-     "wrong answer: NO, but a valid pairing exists"},
-    {"a wrong arrangement where the reference says NO", "circle", "3 0 0\n", "YES\nBB\n", 1,
-     "wrong answer: the arrangement has 2 B and 0 G, expected 3 and 0"},
-    {"circle NO where one is built", "circle", "1 1 2\n", "NO\n", 1,
-     "wrong answer: NO, but the reference builds a circle here"},
-    {"wrong letter counts", "circle", "2 2 2\n", "YES\nBBBG\n", 1,
-     "wrong answer: the arrangement has 3 B and 1 G, expected 2 and 2"},
-    {"wrong change count", "circle", "2 2 4\n", "YES\nBBGG\n", 1,
-     "wrong answer: the arrangement has 2 changes around the circle, expected 4"},
-    {"a quotient answer no time budget gives", "quotient", "4 5\n", "7\n", 1,
-     "wrong answer: no number of blocks processed, a multiple of 100, gives 7"},
-    {"a quotient candidate that is not the last of its hundred", "quotient", "3 3\n", "290\n", 1,
-     "wrong answer: no number of blocks processed, a multiple of 100, gives 290"},
-    {"-1 where a block qualifies", "quotient", "4 5\n", "-1\n", 1,
-     "wrong answer: no number of blocks processed, a multiple of 100, gives -1"},
-    {"a wrapping quotient answer no run gives", "quotient", "4611686018427387904 0\n",
-     "4611686018427387903\n", 1,
-     "wrong answer: no number of blocks processed, a multiple of 100, gives 4611686018427387903"},
-
-    {"a missing token", "records", "3 2\n1 2 3\n1 0\n2 0\n", "3\n", 2,
-     "malformed output: the output ends after token 1, the answer has 2 tokens"},
-    {"a missing pair", "pairing", "4\n1 2 5 6\n1 1 0 0\n", "YES\n1 3\n", 2,
-     "malformed output: the output ends after token 3, the answer has 5 tokens"},
-    {"an extra token", "stride", "2 0\n1 1\n", "2\n2\n", 2,
-     "malformed output: token 2 (line 2), \"2\", follows the end of the answer"},
-    {"an extra token after NO", "pairing", "2\n5 1\n1 0\n", "NO\n1 2\n", 2,
-     "malformed output: token 2 (line 2), \"1\", follows the end of the answer"},
-    {"trailing garbage", "stride", "2 0\n1 1\n", "2 x\n", 2,
-     "malformed output: token 2 (line 1), \"x\", follows the end of the answer"},
-    {"not a number", "stride", "2 0\n1 1\n", "two\n", 2,
-     "malformed output: token 1 (line 1) is \"two\", not an integer"},
-    {"a word of another case", "levels", "1\n1\n3\n5\n", "no\n", 2,
-     "malformed output: token 1 (line 1) is \"no\", not one of the task's words"},
-    {"a wrong first word", "pairing", "2\n5 1\n1 0\n", "Yes\n", 2,
-     "malformed output: token 1 (line 1) is \"Yes\", expected YES or NO"},
-    {"empty output", "circle", "1 1 2\n", "", 2,
-     "malformed output: the output is empty, expected YES or NO"},
-    {"a pair of three numbers", "pairing", "2\n1 5\n1 0\n", "YES\n1 2 3\n", 2,
-     "malformed output: token 4 (line 2), \"3\", follows the end of the answer"},
-    {"a letter other than B and G", "circle", "1 1 2\n", "YES\nBX\n", 2,
-     "malformed output: token 2 (line 2) holds \"X\", not only the letters B and G"},
-    {"a quotient word", "quotient", "4 5\n", "eleven\n", 2,
-     "malformed output: token 1 (line 1) is \"eleven\", not a 64-bit integer"},
-    {"an invisible difference shown", "stride", "2 0\n1 1\n", "2\x01\n", 2,
-     "malformed output: token 1 (line 1) is \"2\\x01\", not an integer"},
-    {"terminal escapes shown escaped", "stride", "2 0\n1 1\n", "\x1b]0;PWNED\x07\x1b[2J\n", 2,
-     "malformed output: token 1 (line 1) is \"\\x1B]0;PWNED\\x07\\x1B[2J\", not an integer"},
-
-    {"an input that ends early", "pairing", "3\n1 2\n", "NO\n", 3,
-     "INPUT is not a valid instance: the input ends before a[3]"},
-    {"a token after the last number", "circle", "1 1 2 7\n", "YES\nBG\n", 3,
-     "INPUT is not a valid instance: token 4, \"7\", follows the last number"},
-    {"a count beyond 32 bits", "circle", "3000000000 1 2\n", "NO\n", 3,
-     "INPUT is not a valid instance: a = 3000000000 breaks a <= 2147483647, the 32-bit read of "
-     "circle-blocks"},
-    {"a level outside the reference's limits", "levels", "1\n1\n4\n5\n", "Yes\n", 3,
-     "INPUT is not a valid instance: t[1] of case 1 = 4 breaks 1 <= t[i] <= 3"},
-    {"a word in the input", "quotient", "4 five\n", "11\n", 3,
-     "INPUT is not a valid instance: token 2, \"five\", is not an integer"},
-    {"a quotient instance the checker cannot decide", "quotient", "134217728 1\n", "0\n", 3,
-     "cannot decide this instance: x is a multiple of 2^27 and x and y share fewer than 41 "
-     "trailing zero bits"},
-};
-
-class Verdicts : public testing::TestWithParam<Case> {};
+// Verdicts on outputs: the rows of tests/verdicts.h, which the package's output validator reads
+// as well. INPUT in a message stands for the input file's path.
+class Verdicts : public testing::TestWithParam<CheckRow> {};
 
 TEST_P(Verdicts, Line) {
-    const Case& c = GetParam();
+    const CheckRow& c = GetParam();
     const Files files;
     const std::string input = files.write("in", c.input);
-    const process::Result r = algosuite({"check", c.task, input, files.write("out", c.output)});
+    const process::Result r = algosuite({"check", c.task, input, files.write("out", output_of(c))});
     std::string message = c.message;
     if (message.rfind("INPUT ", 0) == 0) message.replace(0, 5, input);
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
     EXPECT_EQ(r.out, message + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Check, Verdicts, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& row) {
+INSTANTIATE_TEST_SUITE_P(Check, Verdicts, testing::ValuesIn(check_rows()),
+                         [](const testing::TestParamInfo<CheckRow>& row) {
                              std::string name = row.param.name;
                              for (char& ch : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -476,6 +349,9 @@ TEST(Check, HelpIsUsage) {
     const process::Result r = algosuite({"check", "--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("usage: algosuite check TASK INPUT OUTPUT", 0), 0u) << r.out;
+    // The one rule for every number of an answer.
+    EXPECT_NE(r.out.find("is a 64-bit integer in its shortest decimal form"), std::string::npos)
+        << r.out;
 }
 
 TEST(Check, WriteErrorIsReported) {

@@ -125,6 +125,15 @@ const std::vector<StandIn> kStandIns = {
     {"quotient search off when x is odd", "quotient", "quotient-timed", extra_line_when_odd(1),
      "algosuite compare: quotient-timed: differs from the expected answer",
      "  input: 3 5\n  expected: 2\n  quotient-timed: 2 / 0\n"},
+    // The reference's answers are judged by the task's checker, with its one rule for numbers.
+    {"record counter with a leading zero", "records", "records-stack", "REAL | sed 's/^/0/'\n",
+     "algosuite compare: records-stack: differs from the expected answer",
+     "  input: 1 1 / 0 / 1 0\n  expected: 1\n  records-stack: 01\n"},
+    {"pairs with plus signs", "pairing", "pairing-nearest",
+     "REAL | sed 's/\\([0-9][0-9]*\\)/+\\1/g'\n",
+     "algosuite compare: pairing-nearest: differs from the expected answer",
+     "  input: 2 / 0 1 / 1 0\n  expected: YES and a valid pairing, not: wrong answer: token 2 "
+     "(line 2) is \\x22+1\\x22, not the shortest form of 1\n  pairing-nearest: YES / +1 +2\n"},
 };
 
 TEST(Compare, BrokenProgramIsCaughtAndShrunk) {
@@ -137,6 +146,82 @@ TEST(Compare, BrokenProgramIsCaughtAndShrunk) {
         EXPECT_NE(r.err.find(s.message), std::string::npos) << s.name << "\n" << r.err;
         EXPECT_NE(r.out.find(s.shrunk), std::string::npos) << s.name << "\n" << r.out;
         EXPECT_NE(r.out.find(s.program + "  "), std::string::npos) << s.name << "\n" << r.out;
+    }
+}
+
+// A stand-in that differs on some instances only, neither the first nor most of them: it runs
+// `real` and writes one more line where `condition` holds of the words of its input ($1 the
+// first), and logs a line per run, 1 where it differs and 0 where it does not. With one job the
+// runs come in instance order and the shrinking after them, so the log's first lines tell on
+// which instances it differed: the table's counts, the failure line and the first differing
+// instance are checked against them. Small instances keep the shrinking after them short.
+struct Mixed {
+    std::string name, task, program, real, condition;
+    int instances;
+    std::string seed;
+    std::string relation;  // as the table writes it
+    std::string other;     // what the report says it differs from
+    std::string failure;   // the failure line, K and N standing for the counts; "" for none
+};
+
+const std::vector<Mixed> kMixed = {
+    {"an agreeing program off on a few instances", "stride", "stride-unionfind", "stride-blocks",
+     "$(( $1 % 4 )) = 3", 60, "3", "same as stride-blocks", "stride-blocks",
+     "must agree with stride-blocks but differs on K of N instances"},
+    {"the reference off on a few instances", "records", "records-stack", "records-stack",
+     "$(( $1 % 7 )) = 2", 200, "2", "reference, checked by brute force", "expected",
+     "differs from the expected answer on K of N checked instances"},
+    {"a program that differs on purpose, on a few instances only", "split", "split-halves",
+     "split-threshold", "$(( $1 % 5 )) = 2", 60, "3", "differs from split-threshold on some",
+     "split-threshold", ""},
+};
+
+TEST(Compare, DifferenceOnSomeInstancesOnlyIsCounted) {
+    for (const Mixed& m : kMixed) {
+        Folder folder;
+        const std::string log = folder.path() + "/log";
+        folder.replace(m.program, "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | " +
+                                      kBin + "/" + m.real + "\nif [ " + m.condition +
+                                      " ]; then echo 0; echo 1 >> " + log + "; else echo 0 >> " +
+                                      log + "; fi\n");
+        const process::Result r =
+            compare_with({"--bin", folder.path(), "--instances", std::to_string(m.instances),
+                          "--seed", m.seed, "--size", "8", "--jobs", "1", "--markdown", m.task});
+        std::ifstream runs(log);
+        std::string differs;
+        for (std::string line;
+             differs.size() < static_cast<size_t>(m.instances) && std::getline(runs, line);) {
+            differs += line;
+        }
+        ASSERT_EQ(differs.size(), static_cast<size_t>(m.instances)) << m.name;
+        const long k = std::count(differs.begin(), differs.end(), '1');
+        const size_t first = differs.find('1');
+        // Of use only while the difference is on some instances, neither on the first nor on
+        // most: otherwise choose another seed.
+        ASSERT_GT(k, 0) << m.name;
+        ASSERT_LT(2 * k, m.instances) << m.name;
+        ASSERT_GT(first, 0u) << m.name;
+        const std::string n = std::to_string(m.instances), ks = std::to_string(k);
+        EXPECT_EQ(r.status, m.failure.empty() ? 0 : 1) << m.name << "\n" << r.out << r.err;
+        if (!m.failure.empty()) {
+            std::string failure = m.failure;
+            failure.replace(failure.find(" K "), 3, " " + ks + " ");
+            failure.replace(failure.find(" N "), 3, " " + n + " ");
+            EXPECT_NE(r.err.find("algosuite compare: " + m.program + ": " + failure + "\n"),
+                      std::string::npos)
+                << m.name << "\n"
+                << r.err;
+        }
+        EXPECT_NE(r.out.find("| `" + m.program + "` | " + m.relation + " | " + n + " | " +
+                             std::to_string(m.instances - k) + " | " + ks + " | "),
+                  std::string::npos)
+            << m.name << "\n"
+            << r.out;
+        EXPECT_NE(r.out.find("- `" + m.program + "` differs from " + m.other + " on instance " +
+                             std::to_string(first) + ","),
+                  std::string::npos)
+            << m.name << "\n"
+            << r.out;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,31 @@ const std::vector<StandIn> kStandIns = {
     {"levels with an extra line when T is odd", "levels", extra_line_when_odd("levels-tally", 1),
      "  input:     1 / 0\n  expected:  Yes\n  output:    Yes / 0\n"
      "  verdict:   malformed output: token 2 (line 2), \"0\", follows the end of the answer\n"},
+    // The task's checker judges every output, with its one rule for numbers.
+    {"stride answer with a plus sign", "stride", "REAL/stride-blocks | sed 's/^/+/'\n",
+     "  input:     0 0\n  expected:  0\n  output:    +0\n"
+     "  verdict:   wrong answer: token 1 (line 1) is \"+0\", expected \"0\"\n"},
+    {"stride answer of 2^63", "stride", "cat > /dev/null\necho 9223372036854775808\n",
+     "  input:     0 0\n  expected:  0\n  output:    9223372036854775808\n"
+     "  verdict:   malformed output: token 1 (line 1) is \"9223372036854775808\", an integer too "
+     "wide for 64 bits\n"},
+    {"pairs with leading zeros", "pairing",
+     "REAL/pairing-nearest | sed 's/\\([0-9][0-9]*\\)/0\\1/g'\n",
+     "  input:     2 / 0 1 / 1 0\n  expected:  YES / 1 2\n  output:    YES / 01 02\n"
+     "  verdict:   wrong answer: token 2 (line 2) is \"01\", not the shortest form of 1\n"},
+    {"quotient answer with a plus sign", "quotient", "cat > /dev/null\necho +2\n",
+     "  input:     3 5\n  expected:  the candidate of the last qualifying block below some "
+     "multiple of 100, such as 2 after 100 blocks\n  output:    +2\n"
+     "  verdict:   wrong answer: token 1 (line 1) is \"+2\", not the shortest form of 2\n"},
+    {"quotient answer -0", "quotient", "cat > /dev/null\necho -0\n",
+     "  output:    -0\n"
+     "  verdict:   wrong answer: token 1 (line 1) is \"-0\", not the shortest form of 0\n"},
+    {"quotient answer of a lone minus", "quotient", "cat > /dev/null\necho -\n",
+     "  output:    -\n  verdict:   malformed output: token 1 (line 1) is \"-\", not an integer\n"},
+    {"change answer followed by a megabyte of newlines", "change",
+     "REAL/change-binomial\nhead -c 1100000 /dev/zero | tr '\\0' '\\n'\n",
+     "  input:     1 1 0 / 1\n  expected:  (nothing)\n  output:    (nothing)\n"
+     "  verdict:   output limit exceeded: more than 1048576 bytes\n"},
 };
 
 TEST(Stress, PlantedFaultIsFoundAndShrunk) {
@@ -118,6 +144,41 @@ TEST(Stress, PlantedFaultIsFoundAndShrunk) {
     }
 }
 
+// A stand-in that fails on some instances only, neither the first nor most of them: an extra line
+// where n % 7 = 2, and a line in a log per run, 1 where it fails. With one job the runs come in
+// instance order and the shrinking after them, so the log's first lines give the count of
+// failures and the first failing instance. Small instances keep the shrinking short.
+TEST(Stress, FailuresOnSomeInstancesOnlyAreCounted) {
+    constexpr int kInstances = 200;
+    const Scripts scripts;
+    const std::string log = scripts.file("log");
+    const std::string program =
+        scripts.write("mine",
+                      "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | "
+                      "REAL/records-stack\nif [ $(( $1 % 7 )) = 2 ]; then echo 0; echo 1 >> " +
+                          log + "; else echo 0 >> " + log + "; fi\n");
+    const process::Result r =
+        algosuite({"stress", "records", program, "--instances", std::to_string(kInstances),
+                   "--seed", "2", "--size", "8", "--jobs", "1"});
+    std::ifstream runs(log);
+    std::string fails;
+    for (std::string line; fails.size() < kInstances && std::getline(runs, line);) fails += line;
+    ASSERT_EQ(fails.size(), static_cast<size_t>(kInstances));
+    const long k = std::count(fails.begin(), fails.end(), '1');
+    const size_t first = fails.find('1');
+    // Of use only while it fails on some instances, neither on the first nor on most.
+    ASSERT_GT(k, 0);
+    ASSERT_LT(2 * k, kInstances);
+    ASSERT_GT(first, 0u);
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find(program + ": fails on " + std::to_string(k) + " of " +
+                         std::to_string(kInstances) + " instances; the first is instance " +
+                         std::to_string(first) + ", shrunk in "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Failed: " + program + ".\n"), std::string::npos) << r.out;
+}
+
 TEST(Stress, ReproducingCommandFeedsTheShrunkInstance) {
     const Scripts scripts;
     const std::string program = scripts.write("mine", "exec REAL/stride-unitgap\n");
@@ -130,12 +191,10 @@ TEST(Stress, ReproducingCommandFeedsTheShrunkInstance) {
     EXPECT_EQ(process::run("/bin/sh", "", options).out, "1\n");
 }
 
-// The timed quotient search, a stand-in for which would take its whole budget per instance, is
-// stressed by its own rows of the exhaustive table.
 TEST(Stress, EveryTaskHasAStandIn) {
     std::vector<std::string> named;
     for (const StandIn& s : kStandIns) named.push_back(s.task);
-    expect_every_task(named, "kStandIns", {"quotient"});
+    expect_every_task(named, "kStandIns");
 }
 
 TEST(Stress, ReferencesPass) {
@@ -222,21 +281,41 @@ struct Exhaustive {
     std::string task, program;
     int size;
     long long total;
+    bool stressed = true;  // stress runs the row as well as compare
+    // compare's failure line where a program that differs on purpose does not differ yet at the
+    // size, "" where every program shows its relation.
+    std::string unshown = "";
 };
 
+// compare runs every program of the task on each instance, at the two smallest sizes of each
+// task below; stress runs its reference at every size but the second of quotient, whose runs
+// take 0.9 s each and are the same in both.
 const std::vector<Exhaustive> kExhaustive = {
+    {"stride", "stride-blocks", 2, static_cast<long long>(stride_total(2))},  // 17
     {"stride", "stride-blocks", 3, static_cast<long long>(stride_total(3))},  // 142
     {"stride", "stride-blocks", 4, static_cast<long long>(stride_total(4))},  // 1593
-    // 1 <= n <= 2 values, divisors of A in 1..2, one amount in 0..2: (1 + 2 + 1 + 4) * 3.
+    // 1 <= n <= N values, divisors of A in 1..N, one amount in 0..N: A = 1 with the value 1 and
+    // 2 amounts at N = 1; (1 + 2 + 1 + 4) * 3 at N = 2.
+    {"change", "change-binomial", 1, 2},
     {"change", "change-binomial", 2, 24},
-    {"split", "split-threshold", 2, 1 + 9 + 81},          // (N + 1)^(2n), n <= 2
+    {"split", "split-threshold", 1, 1 + 4, true,  // (N + 1)^(2n), n <= 1
+     "split-halves: must differ from split-threshold on some instance but agrees on all 5"},
+    {"split", "split-threshold", 2, 1 + 9 + 81},         // (N + 1)^(2n), n <= 2
+    {"pairing", "pairing-nearest", 2, 1 + 4 + 16, true,  // (2N)^n, n <= 2
+     "pairing-smallest: must differ from pairing-nearest on some instance but agrees on all 21"},
     {"pairing", "pairing-nearest", 3, 1 + 6 + 36 + 216},  // (2N)^n, n <= 3
+    {"circle", "circle-blocks", 2, 3 * 3 * 5},            // (N + 1)^2 (2N + 1)
     {"circle", "circle-blocks", 3, 4 * 4 * 7},            // (N + 1)^2 (2N + 1)
+    {"records", "records-stack", 2, 2 + 4},               // N^n, 1 <= n <= 2
     {"records", "records-stack", 3, 3 + 9 + 27},          // N^n, 1 <= n <= 3
+    {"sweeps", "sweeps-simulate", 2, 2 + 4},              // N^n, 1 <= n <= 2
     {"sweeps", "sweeps-simulate", 3, 3 + 9 + 27},         // N^n, 1 <= n <= 3
     {"levels", "levels-tally", 1, 1 + 9},                 // (3 (2N + 1))^n, n <= 1
-    // x, y in -1..1 where the answer is settled: x = 0 (3), x = 1 and y = 1, x = -1 and y >= -1.
+    {"levels", "levels-tally", 2, 1 + 15 + 225},          // (3 (2N + 1))^n, n <= 2
+    // x, y in -N..N where the answer is settled: x = 0 (2N + 1), x = 1 and 1 <= y <= N (N), x = -k
+    // and -k <= y <= N (N + k + 1 for each k from 1 to N); none with 2 <= x < y <= N.
     {"quotient", "quotient-timed", 1, 3 + 1 + 3},
+    {"quotient", "quotient-timed", 2, 5 + 2 + (4 + 5), false},
 };
 
 TEST(Stress, EveryTaskHasAnExhaustiveRow) {
@@ -245,28 +324,43 @@ TEST(Stress, EveryTaskHasAnExhaustiveRow) {
     expect_every_task(named, "kExhaustive");
 }
 
-// Each row is a test of its own. compare enumerates the same instances as stress; it is run at
-// the first size of each task only, since it runs every program of the task on each instance.
+// Each row is a test of its own. compare enumerates the same instances as stress; it runs at the
+// two smallest sizes of each task, so that a fault that shows first at the second size fails.
 class ExhaustiveRows : public testing::TestWithParam<Exhaustive> {};
 
 TEST_P(ExhaustiveRows, CountEveryInstance) {
     const Exhaustive& e = GetParam();
     const std::string size = std::to_string(e.size);
-    const process::Result s =
-        algosuite({"stress", e.task, kBin + "/" + e.program, "--exhaustive", size});
-    EXPECT_EQ(s.status, 0) << e.task << "\n" << s.out << s.err;
-    const std::string head = e.task + ": " + std::to_string(e.total) +
-                             " instances, every instance up to size " + size + " (N = " + size +
-                             ": ";
-    EXPECT_EQ(s.out.rfind(head, 0), 0u) << head << "\n" << s.out;
-    const auto first = std::find_if(kExhaustive.begin(), kExhaustive.end(),
-                                    [&](const Exhaustive& row) { return row.task == e.task; });
-    if (first->size != e.size) return;
+    if (e.stressed) {
+        const process::Result s =
+            algosuite({"stress", e.task, kBin + "/" + e.program, "--exhaustive", size});
+        EXPECT_EQ(s.status, 0) << e.task << "\n" << s.out << s.err;
+        const std::string head = e.task + ": " + std::to_string(e.total) +
+                                 " instances, every instance up to size " + size + " (N = " + size +
+                                 ": ";
+        EXPECT_EQ(s.out.rfind(head, 0), 0u) << head << "\n" << s.out;
+    }
+    int smaller = 0;
+    for (const Exhaustive& row : kExhaustive) smaller += row.task == e.task && row.size < e.size;
+    if (smaller >= 2) return;
     const process::Result c = algosuite({"compare", "--exhaustive", size, e.task});
-    EXPECT_EQ(c.status, 0) << c.out << c.err;
+    EXPECT_EQ(c.status, e.unshown.empty() ? 0 : 1) << c.out << c.err;
+    if (!e.unshown.empty()) {
+        EXPECT_NE(c.err.find("algosuite compare: " + e.unshown + "\n"), std::string::npos) << c.err;
+    }
     const std::string compare_head =
         e.task + ": " + std::to_string(e.total) + " instances: every instance up to size " + size;
     EXPECT_EQ(c.out.rfind(compare_head, 0), 0u) << compare_head << "\n" << c.out << c.err;
+}
+
+TEST(Stress, EveryTaskIsComparedAtTwoSizes) {
+    for (const suite::Task* task : suite::tasks()) {
+        std::set<int> sizes;
+        for (const Exhaustive& row : kExhaustive) {
+            if (row.task == task->name()) sizes.insert(row.size);
+        }
+        EXPECT_GE(sizes.size(), 2u) << task->name() << ": kExhaustive";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stress, ExhaustiveRows, testing::ValuesIn(kExhaustive),

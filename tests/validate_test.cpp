@@ -480,6 +480,34 @@ const Reading kReadings[] = {
     {"TrailingWord", "circle", "3 3 2 x\n", "token 4, \"x\", follows the last number\n", 1},
     {"TrailingAfterCases", "levels", "1\n0\n7\n", "token 3, \"7\", follows the last number\n", 1},
     {"TrailingAfterNegativeIsNotReached", "sweeps", "-1 0 junk\n", "n = -1 breaks n >= 0\n", 1},
+    // Each class of byte that can start a token after the last number.
+    {"TrailingDigit", "stride", "3 1\n1 2 3\n4\n", "token 6, \"4\", follows the last number\n", 1},
+    {"TrailingPlus", "change", "1 1 1\n1\n1\n+\n", "token 6, \"+\", follows the last number\n", 1},
+    {"TrailingMinus", "split", "1\n0\n0\n-\n", "token 4, \"-\", follows the last number\n", 1},
+    {"TrailingSignedNumber", "split", "1\n0\n0\n-5\n", "token 4, \"-5\", follows the last number\n",
+     1},
+    {"TrailingLetter", "pairing", "1\n5\n1\nz\n", "token 4, \"z\", follows the last number\n", 1},
+    {"TrailingHash", "circle", "3 3 2\n# a comment\n", "token 4, \"#\", follows the last number\n",
+     1},
+    {"TrailingControlByte", "records", "2 1\n1 5\n1 0\n\x01\n",
+     "token 7, \"\\x01\", follows the last number\n", 1},
+    {"TrailingEscape", "sweeps", "2 1\n1 2\n1 1\n\x1b[2J\n",
+     "token 7, \"\\x1B[2J\", follows the last number\n", 1},
+    {"TrailingDelete", "sweeps", "2 1\n1 2\n1 1 \x7f",
+     "token 7, \"\\x7F\", follows the last number\n", 1},
+    {"TrailingNul", "levels", std::string("1\n1\n1\n5\n\0\n", 10),
+     "token 5, \"\\x00\", follows the last number\n", 1},
+    {"TrailingHighByte", "quotient", "3 5\n\xff\n", "token 3, \"\\xFF\", follows the last number\n",
+     1},
+    {"TrailingUtf8", "quotient", "3 5 \xc3\xa9\n",
+     "token 3, \"\\xC3\\xA9\", follows the last number\n", 1},
+    // The same bytes against the last number: it is no integer then.
+    {"LastNumberWithHash", "circle", "3 3 2#\n", "token 3, \"2#\", is not an integer\n", 1},
+    {"LastNumberWithSign", "stride", "3 1\n1 2 3-\n", "token 5, \"3-\", is not an integer\n", 1},
+    {"LastNumberWithControlByte", "records", "2 1\n1 5\n1 0\x01\n",
+     "token 6, \"0\\x01\", is not an integer\n", 1},
+    {"LastNumberWithHighByte", "quotient", "3 5\xff\n", "token 2, \"5\\xFF\", is not an integer\n",
+     1},
     {"AnyWhitespace", "circle", "\t3\r\n3\f 2\v\n",
      "circle-blocks: within its limits\ncircle-constant: within its limits\n", 0},
     {"LeadingZerosAndNegativeZero", "records", "2 1\n0005 -000\n002 -0\n",
@@ -507,6 +535,122 @@ INSTANTIATE_TEST_SUITE_P(Table, StrictReader, testing::ValuesIn(kReadings),
                          [](const testing::TestParamInfo<Reading>& row) {
                              return std::string(row.param.name);
                          });
+
+// Every bound on a product or a sum of the numbers tried at its limit, one below it and one above
+// it, judged for the program that --program names: within its limits at and below, the bound
+// named above.
+enum class Side { At, Below, Above };
+
+struct Edge {
+    std::string name, task, program, label;
+    Side side;
+    std::string input;
+    std::string broken;  // above the limit: what the program's line says after "breaks"
+};
+
+const std::vector<Edge>& edges() {
+    namespace s = suite;
+    static const std::vector<Edge> all = {
+        // The pruned walk's bound K * M, K = (n - 1) / (t + 1) + 1 the most elements a scan
+        // takes and M the largest value; 2^63 - 1 = 7 * 1317624576693539401.
+        {"PrunedScanAtItsLimit", "stride", "stride-setwalk-pruned", s::stride::kScanBound.label,
+         Side::At, "7 0\n1317624576693539401 1 1 1 1 1 1\n", ""},
+        {"PrunedScanAtItsLimitWithAGap", "stride", "stride-setwalk-pruned",
+         s::stride::kScanBound.label, Side::At,
+         "14 1\n1 1 1 1 1 1 1 1 1 1 1 1 1 1317624576693539401\n", ""},
+        {"PrunedScanOneBelow", "stride", "stride-setwalk-pruned", s::stride::kScanBound.label,
+         Side::Below, "2 0\n4611686018427387903 1\n", ""},
+        {"PrunedScanOneAbove", "stride", "stride-setwalk-pruned", s::stride::kScanBound.label,
+         Side::Above, "2 0\n4611686018427387904 1\n", "K * M = 9223372036854775808"},
+        {"PrunedScanOneMoreElementTaken", "stride", "stride-setwalk-pruned",
+         s::stride::kScanBound.label, Side::Above,
+         "15 1\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1317624576693539401\n", "K * M = 10540996613548315208"},
+        // The sum of the values, for every program that bounds it.
+        {"SetwalkSumAtItsLimit", "stride", "stride-setwalk", s::stride::kSum.label, Side::At,
+         "2 1\n9223372036854775806 1\n", ""},
+        {"SetwalkSumOneBelow", "stride", "stride-setwalk", s::stride::kSum.label, Side::Below,
+         "2 1\n9223372036854775805 1\n", ""},
+        {"SetwalkSumOneAbove", "stride", "stride-setwalk", s::stride::kSum.label, Side::Above,
+         "2 1\n9223372036854775806 2\n", "a[1] + ... + a[2] = 9223372036854775808"},
+        {"PrunedSumAtItsLimit", "stride", "stride-setwalk-pruned", s::stride::kSum.label, Side::At,
+         "2 1\n9223372036854775806 1\n", ""},
+        {"PrunedSumOneBelow", "stride", "stride-setwalk-pruned", s::stride::kSum.label, Side::Below,
+         "2 1\n9223372036854775805 1\n", ""},
+        {"PrunedSumOneAbove", "stride", "stride-setwalk-pruned", s::stride::kSum.label, Side::Above,
+         "2 1\n9223372036854775806 2\n", "a[1] + ... + a[2] = 9223372036854775808"},
+        {"UnitgapSumAtItsLimit", "stride", "stride-unitgap", s::stride::kSum.label, Side::At,
+         "3 1\n1 9223372036854775805 1\n", ""},
+        {"UnitgapSumOneBelow", "stride", "stride-unitgap", s::stride::kSum.label, Side::Below,
+         "3 1\n1 9223372036854775804 1\n", ""},
+        {"UnitgapSumOneAbove", "stride", "stride-unitgap", s::stride::kSum.label, Side::Above,
+         "3 1\n1 9223372036854775805 2\n", "a[1] + ... + a[3] = 9223372036854775808"},
+        // The binomial program's table of A * n + 1 entries; 2^31 - 1 is prime.
+        {"BinomialTableAtItsLimit", "change", "change-binomial", s::change::kTableLength.label,
+         Side::At, "1073741823 2 0\n1 1\n", ""},
+        {"BinomialTableOneBelow", "change", "change-binomial", s::change::kTableLength.label,
+         Side::Below, "2147483645 1 0\n1\n", ""},
+        {"BinomialTableOneAbove", "change", "change-binomial", s::change::kTableLength.label,
+         Side::Above, "2147483647 1 0\n1\n", "A * n + 1 = 2147483648"},
+        {"BinomialTableTwoAboveWithTwoValues", "change", "change-binomial",
+         s::change::kTableLength.label, Side::Above, "1073741824 2 0\n1 1\n",
+         "A * n + 1 = 2147483649"},
+        // The matrix program's sum of the values.
+        {"MatrixSumAtItsLimit", "change", "change-matrix", s::change::kMatrixSum.label, Side::At,
+         "1 3 0\n1 2147483645 1\n", ""},
+        {"MatrixSumOneBelow", "change", "change-matrix", s::change::kMatrixSum.label, Side::Below,
+         "1 2 0\n2147483645 1\n", ""},
+        {"MatrixSumOneAbove", "change", "change-matrix", s::change::kMatrixSum.label, Side::Above,
+         "1 3 0\n1 2147483646 1\n", "v[1] + ... + v[3] = 2147483648"},
+    };
+    return all;
+}
+
+void PrintTo(const Edge& e, std::ostream* out) {
+    *out << e.name;
+}
+
+class BoundEdge : public testing::TestWithParam<Edge> {};
+
+TEST_P(BoundEdge, IsJudged) {
+    const Edge& e = GetParam();
+    const suite::Task& t = task(e.task);
+    const process::Result r = algosuite({"validate", e.task, "--program", e.program}, e.input);
+    EXPECT_EQ(r.status, e.side == Side::Above ? 1 : 0) << r.out << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_EQ(out.size(), t.programs().size()) << r.out;
+    const auto at = std::find_if(t.programs().begin(), t.programs().end(),
+                                 [&](const suite::Program& p) { return p.name == e.program; });
+    ASSERT_NE(at, t.programs().end());
+    EXPECT_EQ(out[at - t.programs().begin()],
+              e.program + ": " +
+                  (e.side == Side::Above ? e.broken + " breaks " + e.label : "within its limits"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoundEdge, testing::ValuesIn(edges()),
+                         [](const testing::TestParamInfo<Edge>& row) { return row.param.name; });
+
+// Every bound of a program on a product or a sum (its label holds " * " or " + ", or names a sum)
+// has its rows at the limit, one below and one above, but those no instance can reach.
+TEST(BoundEdge, EveryProductAndSumBoundHasItsRows) {
+    for (const suite::Task* t : tasks()) {
+        for (const suite::Program& p : t->programs()) {
+            for (const std::string& label : p.bounds) {
+                const bool formed = label.find(" * ") != std::string::npos ||
+                                    label.find(" + ") != std::string::npos ||
+                                    label.find("sum") != std::string::npos;
+                if (!formed || kUnreachable.count({p.name, label})) continue;
+                for (Side side : {Side::At, Side::Below, Side::Above}) {
+                    const bool row =
+                        std::any_of(edges().begin(), edges().end(), [&](const Edge& e) {
+                            return e.program == p.name && e.label == label && e.side == side;
+                        });
+                    EXPECT_TRUE(row)
+                        << p.name << ": " << label << ", side " << static_cast<int>(side);
+                }
+            }
+        }
+    }
+}
 
 // Instances outside one program's limits but within the judged program's: the status follows the
 // reference, or the program that --program names.

@@ -27,6 +27,29 @@ std::string shown(const Token& t) {
     return quote(t.head, kShownBytes) + (t.whole() || t.head.size() > kShownBytes ? "" : "...");
 }
 
+namespace {
+
+constexpr std::uint64_t kMostDigits = 19;  // 2^63 has 19 digits
+
+// Follows the numeral of a token by one more byte.
+void follow(Token& t, char c) {
+    if (t.length == 0 && (c == '-' || c == '+')) {
+        t.sign = c;
+        return;
+    }
+    if (c < '0' || c > '9') {
+        t.decimal = false;
+        return;
+    }
+    ++t.digits;
+    if (t.significant == 0 && c == '0') return;
+    if (++t.significant <= kMostDigits) {
+        t.magnitude = t.magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+}
+
+}  // namespace
+
 bool Output::next(Token& t, const std::function<void(char)>& each) {
     int c = source_.peek();
     for (; space(c); c = source_.peek()) {
@@ -37,8 +60,13 @@ bool Output::next(Token& t, const std::function<void(char)>& each) {
     t.line = line_;
     t.length = 0;
     t.head.clear();
+    t.sign = 0;
+    t.decimal = true;
+    t.digits = t.significant = 0;
+    t.magnitude = 0;
     for (; c >= 0 && !space(c); c = source_.peek()) {
         source_.get();
+        follow(t, static_cast<char>(c));
         ++t.length;
         if (t.head.size() < kKept) t.head += static_cast<char>(c);
         if (each) each(static_cast<char>(c));
@@ -78,41 +106,40 @@ std::optional<Judgement> finish(Output& out) {
     return out.failed();
 }
 
-bool integer(const Token& t, long long& value) {
-    if (!t.whole()) return false;
-    const std::string_view token = t.head;
-    const bool negative = !token.empty() && token[0] == '-';
-    const std::string_view digits = token.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > 19) return false;
-    unsigned long long magnitude = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return false;
-        magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+Form form(const Token& t, long long& value) {
+    if (!t.decimal || t.digits == 0) return Form::None;
+    const unsigned long long most = t.sign == '-' ? 1ULL << 63 : (1ULL << 63) - 1;
+    if (t.significant > kMostDigits || t.magnitude > most) return Form::Wide;
+    value = t.sign == '-' ? static_cast<long long>(0 - t.magnitude)
+                          : static_cast<long long>(t.magnitude);
+    // "0" alone, or digits from the first that is not 0, with a minus sign only before those.
+    const bool shortest = t.magnitude == 0 ? t.sign == 0 && t.digits == 1
+                                           : t.sign != '+' && t.digits == t.significant;
+    return shortest ? Form::Shortest : Form::Other;
+}
+
+std::optional<Judgement> number(const Token& t, long long& value) {
+    switch (form(t, value)) {
+        case Form::Shortest:
+            return std::nullopt;
+        case Form::Other:
+            return wrong(where(t) + " is " + shown(t) + ", not the shortest form of " +
+                         std::to_string(value));
+        case Form::Wide:
+            return malformed(where(t) + " is " + shown(t) + ", an integer too wide for 64 bits");
+        case Form::None:
+            break;
     }
-    const unsigned long long most = negative ? 1ULL << 63 : (1ULL << 63) - 1;
-    if (magnitude > most) return false;
-    value = negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
-    return true;
+    return malformed(where(t) + " is " + shown(t) + ", not an integer");
 }
-
-namespace {
-
-// A sign and digits: what a program could have meant as a number ("01", "+1").
-bool numeral(const Token& t) {
-    const std::string_view s = t.head;
-    const size_t start = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
-    return t.whole() && start < s.size() &&
-           std::all_of(s.begin() + static_cast<long>(start), s.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
-
-}  // namespace
 
 }  // namespace checker
 
-// Token by token: the output's tokens must be the answer's, equal as strings; a token that is not
-// even a number where the answer has a number, or not one of the task's words, and missing or
-// extra tokens make the output malformed.
+// Token by token: the output's tokens must be the answer's, equal as strings; where the answer has
+// a number, a token that is not one (a word, a lone sign, a number too wide for 64 bits) makes the
+// output malformed, as does a token that is not one of the task's words where the answer has a
+// word, and a missing or an extra token. A number in another form than the shortest differs from
+// the answer's as a string: a wrong answer.
 Judgement check_exact(Source& output, const std::string& expected,
                       const std::vector<std::string>& words) {
     Source answer(expected);
@@ -125,11 +152,9 @@ Judgement check_exact(Source& output, const std::string& expected,
             return checker::missing(got, want.tokens());
         }
         long long value = 0;
-        if (checker::integer(w, value)) {
-            if (!checker::numeral(g)) {
-                return malformed(checker::where(g) + " is " + checker::shown(g) +
-                                 ", not an integer");
-            }
+        if (checker::form(w, value) == checker::Form::Shortest) {
+            const std::optional<Judgement> j = checker::number(g, value);
+            if (j && j->verdict == Verdict::Malformed) return *j;
         } else if (std::none_of(words.begin(), words.end(),
                                 [&](const std::string& word) { return g.is(word); })) {
             return malformed(checker::where(g) + " is " + checker::shown(g) +

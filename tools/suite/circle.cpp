@@ -2,6 +2,7 @@
 #include "suite/circle.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "suite/checker.h"
 
@@ -31,10 +32,11 @@ Judgement check(const Instance& in, Source& output) {
         return buildable(in) ? wrong("NO, but the reference builds a circle here") : accepted();
     }
     long long bs = 0, gs = 0, turns = 0;
-    char first = 0, last = 0, other = 0;
+    char first = 0, last = 0;
+    std::optional<char> other;  // the first byte that is no letter B or G, a NUL byte included
     const auto count = [&](char c) {
         if (c != 'B' && c != 'G') {
-            if (other == 0) other = c;
+            if (!other) other = c;
             return;
         }
         (c == 'B' ? bs : gs) += 1;
@@ -45,8 +47,8 @@ Judgement check(const Instance& in, Source& output) {
     const bool letters = in.a > 0 || in.b > 0;
     if (letters) {
         if (!out.next(t, count)) return missing(out, 2);
-        if (other != 0) {
-            return malformed(where(t) + " holds " + quote(std::string(1, other)) +
+        if (other) {
+            return malformed(where(t) + " holds " + quote(std::string(1, *other)) +
                              ", not only the letters B and G");
         }
     }

@@ -1,6 +1,7 @@
 // The pairing checker and the reference's answer by its rule.
 #include "suite/pairing.h"
 
+#include <optional>
 #include <set>
 
 #include "suite/checker.h"
@@ -49,8 +50,9 @@ std::uint64_t answer_bytes(const Instance& in) {
     return 4 + needing * kLongestPair;
 }
 
-// The word first; after NO nothing; after YES one pair of integers per element that needs a
-// partner, in input order, each partner an earlier pooled element of smaller value, none twice.
+// The word first; after NO nothing; after YES one pair of numbers per element that needs a
+// partner, in input order, each partner an earlier pooled element of smaller value, none twice;
+// every number in its shortest form (checker::number).
 Judgement check(const Instance& in, Source& output) {
     using namespace checker;
     std::string pairs;
@@ -74,14 +76,19 @@ Judgement check(const Instance& in, Source& output) {
     const long long n = static_cast<long long>(in.a.size());
     for (size_t j = 0; j < in.a.size(); ++j) {
         if (in.t[j] == 1) continue;
+        // Both numbers of the pair are read before either is judged: a malformed second one
+        // decides over a first in another form than its shortest.
         long long pair[2] = {0, 0};
         Token first;
-        for (long long& number : pair) {
+        std::optional<Judgement> unusual;
+        for (long long& value : pair) {
             if (!out.next(t)) return missing(out, 1 + 2 * needing);
-            if (!integer(t, number))
-                return malformed(where(t) + " is " + shown(t) + ", not an integer");
-            if (&number == &pair[0]) first = t;
+            std::optional<Judgement> verdict = number(t, value);
+            if (verdict && verdict->verdict == Verdict::Malformed) return *verdict;
+            if (!unusual) unusual = std::move(verdict);
+            if (&value == &pair[0]) first = t;
         }
+        if (unusual) return *unusual;
         const long long i = pair[0], own = pair[1];
         const std::string element = "element " + std::to_string(j + 1);
         if (own != static_cast<long long>(j + 1)) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "suite/checker.h"
 
@@ -102,6 +103,8 @@ std::uint64_t answer_bytes(const Instance&) {
     return 21;  // "-9223372036854775808" and the newline
 }
 
+// One number in its shortest form (checker::number) and nothing after it, which some count of
+// blocks gives.
 Judgement check(const Instance& in, Source& output) {
     using namespace checker;
     if (!decidable(in)) {
@@ -114,8 +117,10 @@ Judgement check(const Instance& in, Source& output) {
     Token t;
     if (!out.next(t)) return missing(out, 1);
     long long v = 0;
-    if (!integer(t, v)) return malformed(where(t) + " is " + shown(t) + ", not a 64-bit integer");
+    const std::optional<Judgement> unusual = number(t, v);
+    if (unusual && unusual->verdict == Verdict::Malformed) return *unusual;
     if (auto bad = finish(out)) return *bad;
+    if (unusual) return *unusual;
     if (scan.x == 0) {
         return v == -1 ? accepted() : wrong("every candidate is -1, the answer is " + t.head);
     }
