@@ -27,7 +27,6 @@
 #include <map>
 #include <mutex>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -93,7 +92,28 @@ const std::set<std::string> kCurrentLimits = {"time_multipliers",
                                               "validation_memory",
                                               "validation_output",
                                               "validation_passes"};
-const std::regex kFileName("^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$");
+// Whether `text` matches the shape, character by character: 'x' a lower-case hexadecimal digit,
+// any other character itself.
+bool shaped(const std::string& text, const std::string& shape) {
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool ok =
+            shape[i] == 'x' ? (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') : c == shape[i];
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// A name the format allows for a file or folder: letters, digits, '_', '.' and '-', 1 to 255 of
+// them, not starting with '.' or '-'.
+bool allowed_name(const std::string& name) {
+    const auto plain = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.' || c == '-';
+    };
+    return !name.empty() && name.size() <= 255 && name[0] != '.' && name[0] != '-' &&
+           std::all_of(name.begin(), name.end(), plain);
+}
 
 enum class Format { Legacy, Current };
 
@@ -297,7 +317,9 @@ void expect_legacy_config(const Package& p) {
     EXPECT_EQ(fs::is_directory(p.folder + "/output_validators/" + p.task), p.custom);
     EXPECT_EQ(p.config.count("limits.memory"), 0u) << "a memory limit no option asked for";
     const std::string limit = file_text(p.folder + "/.timelimit");
-    EXPECT_TRUE(std::regex_match(limit, std::regex("[1-9][0-9]*\n"))) << limit;
+    EXPECT_TRUE(limit.size() >= 2 && limit[0] >= '1' && limit[0] <= '9' && limit.back() == '\n' &&
+                limit.find_first_not_of("0123456789") == limit.size() - 1)
+        << limit;
     EXPECT_GT(p.multiplier, 1);
     EXPECT_GT(p.margin, 1);
 }
@@ -315,9 +337,9 @@ void expect_current_config(const Package& p) {
     }
     EXPECT_EQ(p.config.at("problem_format_version"), "2025-09");
     EXPECT_EQ(p.config.at("type"), "pass-fail");
-    EXPECT_TRUE(std::regex_match(
-        p.config.at("uuid"),
-        std::regex("[0-9a-f]{8}-[0-9a-f]{4}-5[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    const std::string uuid = p.config.at("uuid");
+    EXPECT_TRUE(shaped(uuid, "xxxxxxxx-xxxx-5xxx-xxxx-xxxxxxxxxxxx") &&
+                std::string("89ab").find(uuid[19]) != std::string::npos)
         << p.config.at("uuid");
     EXPECT_FALSE(p.config.at("rights_owner").empty());
     EXPECT_GT(p.time_limit, 0);
@@ -372,7 +394,7 @@ void expect_layout(const Package& p) {
     for (const std::string& f : files_under(p.folder)) {
         for (const fs::path& part : fs::path(f)) {
             if (part == ".timelimit" && p.format == Format::Legacy) continue;
-            EXPECT_TRUE(std::regex_match(part.string(), kFileName)) << f;
+            EXPECT_TRUE(allowed_name(part.string())) << f;
         }
     }
     const std::set<std::string> folders =
