@@ -47,17 +47,18 @@ void check_write() {
     if (!std::cout) fail("cannot write the answer", errno);
 }
 
-// k sweeps over positions s .. n - 1, marking bits of `marks`, one word per kWord positions of
-// `a` (its length a whole number of words, the padding 0, which no level is below). A step
+// k sweeps from position s over the `words` words of kWord positions, marking bits of `marks`;
+// `a` holds words * kWord values, padded with 0 past n, which no level is below. A step
 // compares a word's kWord values with the level at once: those above it, less the marked ones and
-// those before the sweep's place, are the candidates, and the first of them is the next mark; a
-// word without one is passed in that step.
-SWEEPS_CLONES void sweep(const int* a, std::uint32_t* marks, long long s, long long n, int k) {
+// those before s, are the candidates, and the first of them is the next mark. The word is then
+// compared again with the raised level; its positions before the mark stay no candidates, as the
+// level only rises. A word without a candidate is passed in that one step.
+SWEEPS_CLONES void sweep(const int* a, std::uint32_t* marks, long long s, long long words, int k) {
     for (int pass = 0; pass < k; ++pass) {
         int level = 0;
         long long w = s / kWord;
         std::uint32_t ahead = ~0u << (s % kWord);
-        while (w * kWord < n) {
+        while (w < words) {
             const int* const v = a + w * kWord;
             std::uint32_t above = 0;
             for (int i = 0; i < kWord; ++i) above |= static_cast<std::uint32_t>(v[i] > level) << i;
@@ -70,7 +71,6 @@ SWEEPS_CLONES void sweep(const int* a, std::uint32_t* marks, long long s, long l
             const int bit = __builtin_ctz(open);
             marks[w] |= 1u << bit;
             level = v[bit];
-            ahead = ~1u << bit;
         }
     }
 }
@@ -104,7 +104,8 @@ void solve() {
         }
         const long long s = l - 1LL;
         std::vector<std::uint32_t> marks(static_cast<std::size_t>(words), 0);
-        sweep(a.data(), marks.data(), s, n, k);
+        // From a start past the last position every sweep finds its range empty.
+        if (s < n) sweep(a.data(), marks.data(), s, words, k);
         // Every mark lies at s or after it.
         int count = 0;
         for (long long w = s / kWord; w < words; ++w) count += __builtin_popcount(marks[w]);
