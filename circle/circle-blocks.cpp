@@ -64,13 +64,14 @@ std::string buildArrangement(int a, int b, int k) {
 
     // Both counts are at least m >= 1 here, and their sum may exceed 2^31 - 1.
     room(static_cast<long long>(a) + b);
-    // Sized once and filled with the major letter; the minor letters are then written in place,
-    // one after each run but the last, and the rest of the string after the last run.
+    // Sized once and filled with the major letter; the minor letters are then written in place:
+    // one after each run, which after the last run is the first of the closing run (its
+    // minor_count - (m - 1) letters are at least one, as minor_count >= m), then the rest.
     std::string s(static_cast<std::size_t>(a) + static_cast<std::size_t>(b), major);
     std::size_t p = 0;
     for (int j = 0; j < m; ++j) {
         p += static_cast<std::size_t>(j < r ? q + 1 : q);
-        if (j < m - 1) s[p++] = minor;
+        s[p++] = minor;
     }
     std::fill(s.begin() + static_cast<std::ptrdiff_t>(p), s.end(), minor);
     return s;
