@@ -3,6 +3,7 @@
 // each marking a strictly increasing run of unmarked values, 32 positions compared a step.
 // O(n + k * (n - l + 1)) time per query, O(n) memory.
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
