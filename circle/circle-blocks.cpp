@@ -59,18 +59,21 @@ std::string buildArrangement(int a, int b, int k) {
     const int m = k / 2;
     const bool major_is_g = b > a;
     const char major = major_is_g ? 'G' : 'B', minor = major_is_g ? 'B' : 'G';
-    const int major_count = major_is_g ? b : a, minor_count = major_is_g ? a : b;
+    const int major_count = major_is_g ? b : a;
     const int q = major_count / m, r = major_count % m;
 
     // Both counts are at least m >= 1 here, and their sum may exceed 2^31 - 1.
     room(static_cast<long long>(a) + b);
-    std::string s;
-    s.reserve(static_cast<std::size_t>(a) + static_cast<std::size_t>(b));
+    // Sized once and filled with the major letter; the minor letters are then written in place:
+    // one after each run, which after the last run is the first of the closing run (its
+    // minor_count - (m - 1) letters are at least one, as minor_count >= m), then the rest.
+    std::string s(static_cast<std::size_t>(a) + static_cast<std::size_t>(b), major);
+    std::size_t p = 0;
     for (int j = 0; j < m; ++j) {
-        s.append(static_cast<std::size_t>(j < r ? q + 1 : q), major);
-        if (j < m - 1) s.push_back(minor);
+        p += static_cast<std::size_t>(j < r ? q + 1 : q);
+        s[p++] = minor;
     }
-    s.append(static_cast<std::size_t>(minor_count - (m - 1)), minor);
+    std::fill(s.begin() + static_cast<std::ptrdiff_t>(p), s.end(), minor);
     return s;
 }
 

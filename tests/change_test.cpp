@@ -31,6 +31,20 @@ TEST(Change, BinomialTablesBeyondMemoryAreRejected) {
     EXPECT_EQ(r.err, "change-binomial: not enough memory for this instance\n");
 }
 
+// change-table stops at the first value that cannot be read, so a count of values far beyond the
+// input ends at once with nothing printed, under a memory cap far below what the count would
+// take: no list of missing values is stored.
+TEST(Change, TableStopsAtTheFirstMissingValueUnderCap) {
+    RunOptions capped;
+    capped.memory_cap = std::size_t{1} << 30;
+    for (const std::string input : {"1 2000000000 1\n1\n", "6 2147483647 2\n2 3\n"}) {
+        const Outcome r = run(kTable, input, capped);
+        EXPECT_EQ(r.status, 0) << input;
+        EXPECT_EQ(r.out, "") << input;
+        EXPECT_EQ(r.err, "") << input;
+    }
+}
+
 // change-matrix answers -1 for more than 10 values once it has skipped them, and reads no amount:
 // the answer does not wait for the rest of an open input.
 TEST(Change, MatrixReadsNoAmountPastTenValues) {

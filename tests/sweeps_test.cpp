@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run.h"
@@ -36,6 +37,30 @@ TEST(Sweeps, SimulatorAgainstBruteForce) {
         const Outcome r = run(kSimulate, suite::sweeps::format(in));
         ASSERT_EQ(r.status, 0) << suite::sweeps::format(in);
         ASSERT_EQ(r.out, suite::sweeps::answer(in, each)) << suite::sweeps::format(in);
+    }
+}
+
+// The simulator passes a word of 32 positions of its bit set at a step: arrays of one position
+// short of a word to three words and one, ties, wide values and values <= 0, with starts just
+// before, at and after each word's edge beside the random ones, against the brute force.
+TEST(Sweeps, SimulatorAcrossWordsAgainstBruteForce) {
+    std::mt19937_64 rng(7151);
+    for (const long long n : {31, 32, 33, 63, 64, 65, 96, 97}) {
+        for (const auto& [lo, hi] :
+             std::vector<std::pair<long long, long long>>{{1, 3}, {1, 1000000000}, {-3, 40}}) {
+            suite::sweeps::Instance in = suite::sweeps::generate(rng, n, 30, lo, hi);
+            for (const long long l : {1, 31, 32, 33, 34, 64, 65, 66, 96, 97, 98}) {
+                if (l <= n + 1) in.queries.push_back({l, 1 + static_cast<long long>(rng() % 4)});
+            }
+            in.queries.push_back({1, n + 1});
+            const auto each = [&](const suite::sweeps::Query& q) {
+                return suite::sweeps::simulate(in.a, q);
+            };
+            const std::string input = suite::sweeps::format(in);
+            const Outcome r = run(kSimulate, input);
+            ASSERT_EQ(r.status, 0) << input;
+            ASSERT_EQ(r.out, suite::sweeps::answer(in, each)) << input;
+        }
     }
 }
 
