@@ -413,7 +413,8 @@ TEST(Stride, SetWalkValuesBelowOneAgainstBruteForce) {
                 return 1 + below(5);
         }
     };
-    for (int round = 0; round < 400; ++round) {
+    const int rounds = kSanitized ? 100 : 400;  // some 13 ms a run there
+    for (int round = 0; round < rounds; ++round) {
         Instance in;
         do {
             const long long n = 1 + below(7);
