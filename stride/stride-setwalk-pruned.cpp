@@ -22,6 +22,9 @@
 
 constexpr char kName[] = "stride-setwalk-pruned";
 
+// The width of the score bounds, which pass 64 bits for thresholds far below 0.
+using Wide = __int128;
+
 // Bytes the containers hold at the least for each element while the value map is built: the row
 // and the (key, position) pairs twice over, as the radix sort moves them from one copy to the
 // other. The lists of the value map (one position each) come after the second copy is freed, and
@@ -300,21 +303,26 @@ void solve() {
         fill(positions, order);
     }
 
+    // rem, the sum of the values in the set, and the bounds are 128-bit: a threshold far below 0
+    // takes rem - x * c and K * (M - x) past 64 bits where every score still fits.
     PositionSet eligible(static_cast<std::size_t>(n));
-    long long rem = 0;
+    Wide rem = 0;
     for (long long j = 0; j < n; ++j) {
         eligible.insert(static_cast<std::size_t>(j));
         rem += a[j];
     }
     const long long M = *std::max_element(a.begin(), a.end());
     const long long K = (n - 1) / (t + 1) + 1;  // most elements one scan can take
+    // K * max(M, 0), the bound at threshold 0 and the limit on K * (M - x) = K * M - K * x:
+    // past 64 bits it overflows, and the answer is undefined.
+    const long long KM = K * std::max(M, 0LL);
 
     long long best = 0;
     // A bound equal to best still lets the walk run.
     const auto score = [&](long long x) {
-        const long long c = static_cast<long long>(eligible.size());
-        if (rem - x * c < best) return;  // every element of the set lies above x
-        if (K * (M - x) < best) return;  // at most K elements, each adding at most M - x
+        const Wide c = static_cast<Wide>(eligible.size());
+        if (rem - x * c < best) return;       // every element of the set lies above x
+        if (KM - Wide{K} * x < best) return;  // at most K elements, each adding at most M - x
         best = std::max(best, walk(eligible, a, t, x));
     };
     score(0);

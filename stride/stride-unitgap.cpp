@@ -352,7 +352,12 @@ void solve() {
     long long best = 0;
     for (const auto& [key, list] : positions) {
         const long long v = -key;
-        best = std::max(best, sum - v * cnt);  // exactly the positions above v are released
+        // Exactly the positions above v are released. The score sum - v * cnt is formed modulo
+        // 2^64: below 0, v * cnt may pass 64 bits where the score fits, and then it is exact.
+        const unsigned long long score =
+            static_cast<unsigned long long>(sum) -
+            static_cast<unsigned long long>(v) * static_cast<unsigned long long>(cnt);
+        best = std::max(best, static_cast<long long>(score));
         for (long long p : list) release(p);
     }
     std::cout << std::max(best, sum) << std::endl;

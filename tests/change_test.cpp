@@ -52,15 +52,15 @@ TEST(Change, MatrixReadsNoAmountPastTenValues) {
                           {kMatrix, "6 12 3\n1 2 3 6 1 2 3 6 1 2 3 6 ", "-1\n"}});
 }
 
-// A list of more than ten values that the input cuts short is skipped up to the end of the input
-// and no further: the answer comes at once, not after 2^31 failed reads.
-TEST(Change, MatrixStopsSkippingAtTheEndOfInput) {
-    RunOptions options;
-    options.seconds = 5;
-    const Outcome r = run(kMatrix, "1 2147483647 1\n1 1 1 1 1 1 1 1 1 1 1\n", options);
-    EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "-1\n");
+// Counts of values and amounts that the input cuts short: the values (change-matrix skips a list
+// of more than ten) and the amounts are read up to the end of the input and no further, so the
+// answer comes at once, not after 2^31 failed reads.
+TEST(Change, CountsPastTheInputStopAtItsEnd) {
+    expect_stops_at_the_end({{kMatrix, "1 2147483647 1\n1 1 1 1 1 1 1 1 1 1 1\n", "-1\n"},
+                             {kTable, "1 2147483647 1\n1\n", ""},
+                             {kBinomial, "1 1 2147483647\n1\n5\n", "1\n"},
+                             {kMatrix, "1 1 2147483647\n1\n5\n", "1\n"},
+                             {kTable, "1 1 2147483647\n1\n5\n", "1\n"}});
 }
 
 TEST(Change, RandomAgainstBruteForce) {

@@ -158,10 +158,18 @@ TEST(ReaderStopsEarly, EndsBySigpipeOrStatusWithoutHanging) {
 }
 
 // A count far beyond the numbers that follow, for every program that reads a count first: the
-// containers sized from it exceed the memory granted, or the missing numbers read as 0.
+// containers sized from it exceed the memory granted, or the missing numbers read as 0. A row
+// marked `memory` sizes its containers from the count before it reads them, within the machine's
+// physical memory but past the cap (1 GiB unless the row says otherwise): it ends with the memory
+// line, as the programs do under an address-space limit (ulimit -v). The sanitizer build caps each
+// single allocation instead; a row marked `piecewise` holds many small allocations, none past
+// that cap, so there it is held to an answer or one line.
 struct HugeCount {
     std::string program;
     std::string input;
+    bool memory = false;
+    bool piecewise = false;
+    std::size_t cap = std::size_t{1} << 30;
 };
 
 std::vector<HugeCount> huge_counts() {
@@ -169,17 +177,22 @@ std::vector<HugeCount> huge_counts() {
     for (const char* p : {"stride-blocks", "stride-unionfind", "stride-unionfind-scan",
                           "stride-setwalk", "stride-setwalk-pruned", "stride-unitgap"}) {
         rows.push_back({p, "100000000 1\n5\n"});
+        rows.push_back({p, "300000000 1\n5\n", true});  // the row alone takes 1.2 or 2.4 GB
     }
     for (const char* p : {"change-binomial", "change-matrix", "change-table"}) {
         rows.push_back({p, "1 100000000 1\n1\n"});
     }
-    for (const char* p : {"split-threshold", "split-halves"})
-        rows.push_back({p, "1000000000\n1\n"});
-    for (const char* p : {"pairing-nearest", "pairing-smallest"}) {
-        rows.push_back({p, "500000000\n5\n"});
-        rows.push_back({p, "3111111111\n"});
+    rows.push_back({"change-binomial", "1000000000 1 0\n1\n", true});  // a table of 4 GB
+    // The matrix of the recurrence of order 6000: 6000 rows of 24 KB.
+    rows.push_back({"change-matrix", "1 1 0\n6000\n", true, true, std::size_t{128} << 20});
+    for (const char* p : {"split-threshold", "split-halves"}) {
+        rows.push_back({p, "1000000000\n1\n", true});
     }
-    rows.push_back({"circle-blocks", "2000000000 2000000000 2\n"});
+    for (const char* p : {"pairing-nearest", "pairing-smallest"}) {
+        rows.push_back({p, "500000000\n5\n", true});
+        rows.push_back({p, "3111111111\n", true});
+    }
+    rows.push_back({"circle-blocks", "2000000000 2000000000 2\n", true});
     rows.push_back({"records-stack", "2147483647 1\n5\n"});
     rows.push_back({"sweeps-simulate", "2147483647 1\n5\n"});
     rows.push_back({"sweeps-formula", "2147483647 1\n5\n"});
@@ -197,11 +210,15 @@ TEST_P(HugeCountUnderMemoryCap, EndsWithAnAnswerOrOneLine) {
     const HugeCount& c = GetParam();
     RunOptions options;
     options.seconds = kSanitized ? 120 : 30;
-    options.memory_cap = std::size_t{1} << 30;
+    options.memory_cap = c.cap;
     const Outcome r = run(c.program, c.input, options);
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.signal, 0) << r.err;
-    if (r.status == 0) {
+    if (c.memory && !(kSanitized && c.piecewise)) {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.program + ": not enough memory for this instance\n");
+    } else if (r.status == 0) {
         EXPECT_EQ(r.err, "");
     } else {
         EXPECT_EQ(r.status, 1);
@@ -211,6 +228,21 @@ TEST_P(HugeCountUnderMemoryCap, EndsWithAnAnswerOrOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, HugeCountUnderMemoryCap, ::testing::ValuesIn(huge_counts()));
+
+// Every program whose source checks an instance's memory before sizing its containers (room) has
+// a row above that ends with the memory line.
+TEST(HugeCountTable, EveryProgramThatSizesByACountHasAMemoryRow) {
+    const std::vector<HugeCount> all = huge_counts();
+    for (const std::string& program : built_programs()) {
+        const std::string source = file_text(std::string(SUITE_SOURCE_DIR) + "/" +
+                                             task_of(program) + "/" + program + ".cpp");
+        ASSERT_FALSE(source.empty()) << program;
+        if (source.find("void room(") == std::string::npos) continue;
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const HugeCount& c) {
+            return c.program == program && c.memory;
+        })) << program;
+    }
+}
 
 // Every program that reads a count first has a row above.
 TEST(HugeCountTable, EveryProgramWithACountHasARow) {

@@ -31,6 +31,14 @@ TEST(Levels, NothingReadAfterTheLastCase) {
     });
 }
 
+// Counts of cases and entries that the input cuts short: a case whose levels or amounts end with
+// the input is answered at once, and no case is read after it, not after 10^12 failed reads.
+TEST(Levels, CountsPastTheInputStopAtItsEnd) {
+    expect_stops_at_the_end({{kProgram, "1\n1000000000000\n1 2\n", "Yes\n"},
+                             {kProgram, "1\n1000000000000\n1\n", "Yes\n"},
+                             {kProgram, "1000000000000000000\n1\n1 5\n", "Yes\n"}});
+}
+
 TEST(Levels, RandomAgainstDirectReading) {
     std::mt19937_64 rng(9101);
     long long yes = 0, no = 0;

@@ -63,16 +63,12 @@ TEST(Records, StartOutsideArrayIsRejected) {
 
 // An input that ends inside the values has no query to answer, so it ends with no output and no
 // request for the memory of the values that are not there, even under a memory cap far below
-// what the stated count would need.
-TEST(Records, InputEndingInValuesNeedsNoMemoryUnderCap) {
-    RunOptions capped;
-    capped.memory_cap = std::size_t{1} << 30;
-    for (const std::string input : {"2147483647 1\n5\n", "2147483647 3\n", "1000000000 2\n4 4\n"}) {
-        const Outcome r = run(kProgram, input, capped);
-        EXPECT_EQ(r.status, 0) << input;
-        EXPECT_EQ(r.out, "") << input;
-        EXPECT_EQ(r.err, "") << input;
-    }
+// what the stated count would need; one that ends inside the queries answers those it holds.
+TEST(Records, CountsPastTheInputStopAtItsEnd) {
+    expect_stops_at_the_end({{kProgram, "2147483647 1\n5\n", ""},
+                             {kProgram, "2147483647 3\n", ""},
+                             {kProgram, "1000000000 2\n4 4\n", ""},
+                             {kProgram, "1 2147483647\n5\n1 0\n", "1\n"}});
 }
 
 // A long output is compared whole, and only its first difference is reported: a full report of

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -225,22 +227,100 @@ TEST(Stride, SetWalkRowsFitSmallMemory) {
     }
 }
 
+using Wide = __int128;
+constexpr long long kMost = 9223372036854775807;
+
+// The score of threshold x by the rule of the set walks, exact in 128 bits: the gap-t scan over
+// the elements above x, or over every element where `every` (their threshold 0), adding a_i - x
+// for each element taken.
+Wide set_walk_score(const Instance& in, long long x, long long t, bool every) {
+    Wide total = 0;
+    const Wide n = static_cast<Wide>(in.a.size());
+    for (Wide i = 0; i < n;) {
+        const long long v = in.a[static_cast<size_t>(i)];
+        if (every || v > x) {
+            total += Wide{v} - x;
+            i += Wide{t} + 1;
+        } else {
+            ++i;
+        }
+    }
+    return total;
+}
+
+// The answer of the set walks as their cards state it for any value, 0 and below included: the
+// best of 0, threshold 0 with every element taken by the scan, and every distinct value scored by
+// the strict rule. With values of at least 1 it is the task's answer.
+Wide set_walk_best(const Instance& in, long long t) {
+    Wide best = std::max<Wide>(0, set_walk_score(in, 0, t, true));
+    for (const long long v : in.a) best = std::max(best, set_walk_score(in, v, t, false));
+    return best;
+}
+
+// Whether the cards of the set walks and the unit-gap program state the exact answer of a row
+// with values of any sign: the values above 0 sum to at most 2^63 - 1, those below 0 to more than
+// -2^63, no value is -2^63, and the answers with the row's gap and with the gap 1 fit in 64 bits.
+bool answer_is_stated(const Instance& in) {
+    Wide above = 0, below = 0;
+    for (const long long v : in.a) {
+        if (v == std::numeric_limits<long long>::min()) return false;
+        (v > 0 ? above : below) += v;
+    }
+    return above <= kMost && below > std::numeric_limits<long long>::min() &&
+           set_walk_best(in, in.t) <= kMost && set_walk_best(in, 1) <= kMost;
+}
+
+// Whether K * max(M, 0), the limit of the pruned walk, fits in 64 bits.
+bool within_pruned_limit(const Instance& in) {
+    if (in.a.empty()) return true;
+    const Wide n = static_cast<Wide>(in.a.size());
+    const Wide most = (n - 1) / (std::min<Wide>(in.t, n) + 1) + 1;
+    return most * std::max(0LL, *std::max_element(in.a.begin(), in.a.end())) <= kMost;
+}
+
+std::string decimal(Wide v) {
+    return std::to_string(static_cast<long long>(v)) + "\n";
+}
+
+// Runs both set walks on the row against set_walk_best with its gap (the pruned walk within its
+// limit), and the unit-gap program against it with the gap 1.
+void check_set_walks(const Instance& in, const std::string& label) {
+    const std::string input = suite::stride::format(in);
+    const std::string expected = decimal(set_walk_best(in, in.t));
+    for (const std::string program : {"stride-setwalk", "stride-setwalk-pruned"}) {
+        if (program == "stride-setwalk-pruned" && !within_pruned_limit(in)) continue;
+        const Outcome r = run(program, input);
+        ASSERT_EQ(r.status, 0) << program << " " << label << "\n" << input;
+        ASSERT_EQ(r.out, expected) << program << " " << label << "\n" << input;
+    }
+    const Outcome r = run("stride-unitgap", input);
+    ASSERT_EQ(r.status, 0) << label << "\n" << input;
+    ASSERT_EQ(r.out, decimal(set_walk_best(in, 1))) << label << "\n" << input;
+}
+
+// The width of a digit of the set walks' radix sort, as their sources state it (kDigitBits), or 0
+// where the two sources do not state one and the same.
+int set_walk_digit_bits() {
+    int bits = 0;
+    for (const std::string program : {"stride-setwalk", "stride-setwalk-pruned"}) {
+        const std::string text =
+            file_text(std::string(SUITE_SOURCE_DIR) + "/stride/" + program + ".cpp");
+        const std::string mark = "kDigitBits = ";
+        const size_t at = text.find(mark);
+        if (at == std::string::npos) return 0;
+        const int own = std::atoi(text.c_str() + at + mark.size());
+        if (bits != 0 && own != bits) return 0;
+        bits = own;
+    }
+    return bits;
+}
+
 // The 64-bit programs answer by the task's rule beyond the reference's values: values past 32
 // bits, ones that agree in their low 32 bits (or low 40, alternating, so that a sort of the value
 // map's pairs on the low bits alone would leave one value in two runs), and values near 2^63 / n,
 // whose sum reaches up to 2^63 - 1 and where the pruning bound K * (M - x) still fits in 64 bits
 // but a looser one would not.
 TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
-    const std::vector<std::string> programs = {"stride-setwalk", "stride-setwalk-pruned"};
-    const auto check = [&](const Instance& in, const std::string& label) {
-        const std::string input = suite::stride::format(in);
-        const std::string expected = std::to_string(suite::stride::best(in, in.t)) + "\n";
-        for (const std::string& program : programs) {
-            const Outcome r = run(program, input);
-            ASSERT_EQ(r.status, 0) << program << " " << label << "\n" << input;
-            ASSERT_EQ(r.out, expected) << program << " " << label << "\n" << input;
-        }
-    };
     const Instance stated[] = {{0, {4294967297, 1}},
                                {1, {3000000000, 4000000000}},
                                {0, {3000000000}},
@@ -254,12 +334,28 @@ TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
                                  9223372036854775794, 2199023255552};
     for (int k = 0; k < 8; ++k) {
         ASSERT_EQ(suite::stride::best(stated[k], stated[k].t), answers[k]);
-        check(stated[k], "stated row " + std::to_string(k));
+        ASSERT_EQ(set_walk_best(stated[k], stated[k].t), answers[k]);
+        check_set_walks(stated[k], "stated row " + std::to_string(k));
+        if (HasFatalFailure()) return;
+    }
+    // Keys equal in every digit of the radix sort but bit k, for the lowest and the highest bit of
+    // each digit (of the top digit, the highest below the sign bit): 1 and 1 + 2^k, keys of the
+    // pruned walk, and -1 and -(1 + 2^k), those of stride-setwalk. A sort that lost bit k, or
+    // skipped its digit, would split the copies of 1 around the other value.
+    const int digit = set_walk_digit_bits();
+    ASSERT_GT(digit, 0) << "no digit width kDigitBits in the sources of the set walks";
+    std::vector<int> bits;
+    for (int low = digit; low < 63; low += digit) bits.insert(bits.end(), {low - 1, low});
+    bits.push_back(62);
+    for (const int k : bits) {
+        const long long one = 1LL << k;
+        check_set_walks({0, {1, 1 + one, 1}}, "1, 1 + 2^" + std::to_string(k) + ", 1");
+        check_set_walks({3, {1, one / 2, 1 + one, 1}},
+                        "1, 2^" + std::to_string(k - 1) + ", 1 + 2^" + std::to_string(k) + ", 1");
         if (HasFatalFailure()) return;
     }
     std::mt19937_64 rng(63);
     const auto below = [&](long long k) { return static_cast<long long>(rng() % k); };
-    constexpr long long kMost = 9223372036854775807;
     for (int round = 0; round < 300; ++round) {
         const long long n = 1 + below(8);
         Instance in;
@@ -269,7 +365,64 @@ TEST(Stride, SetWalkWideValuesAgainstBruteForce) {
         for (long long i = 0; i < n; ++i) {
             in.a.push_back(below(3) == 0 ? 1 + below(5) : low + below(top - low + 1));
         }
-        check(in, "round " + std::to_string(round));
+        check_set_walks(in, "round " + std::to_string(round));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Values of 0 and below, which the cards of the set walks and the unit-gap program state as for
+// values above 0 but with threshold 0 taking every element. Stated rows first: thresholds far
+// below 0, where rem - x * c of the pruned walk (rows 0, 4 and 5) or v * cnt of the unit-gap
+// program (row 1) pass 64 bits while every score fits, and negative thresholds whose walk is the
+// answer with both bounds of the pruned walk equal to its score (rows 2 and 3; in row 3 just
+// above the best so far, so that a bound formed with one element or one value too few, or with x
+// taken as 0, skips it). Then a seeded family, each row drawn again until its answer is stated.
+TEST(Stride, SetWalkValuesBelowOneAgainstBruteForce) {
+    const Instance stated[] = {{2, {-4611686018427387904, 0, 0}},
+                               {1, {-2, -4611686018427387905, -2}},
+                               {1, {5, -3, 5}},
+                               {1, {1, -3, -2, 1}},
+                               {1, {-9223372036854775807, 0, 0}},
+                               {3, {7, 0, -4611686018427387903}}};
+    const long long answers[] = {4611686018427387904, 9223372036854775806, 16, 6,
+                                 9223372036854775807, 4611686018427387910};
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_TRUE(answer_is_stated(stated[k])) << k;
+        ASSERT_EQ(set_walk_best(stated[k], stated[k].t), answers[k]) << k;
+        check_set_walks(stated[k], "stated row " + std::to_string(k));
+        if (HasFatalFailure()) return;
+    }
+    std::mt19937_64 rng(20261221);
+    const auto below = [&](long long k) { return static_cast<long long>(rng() % k); };
+    // A value: 0, a small one of either sign, or one near -2^63, -2^62 or 2^61.
+    const auto value = [&]() -> long long {
+        switch (below(7)) {
+            case 0:
+                return 0;
+            case 1:
+                return below(7) - 3;
+            case 2:
+                return -kMost + below(4);
+            case 3:
+                return -4611686018427387904 + below(9) - 4;
+            case 4:
+                return -2305843009213693952 - below(5);
+            case 5:
+                return 2305843009213693952 + below(5);
+            default:
+                return 1 + below(5);
+        }
+    };
+    const int rounds = kSanitized ? 100 : 400;  // some 13 ms a run there
+    for (int round = 0; round < rounds; ++round) {
+        Instance in;
+        do {
+            const long long n = 1 + below(7);
+            in.t = round % 3 == 0 ? below(2) : below(n + 2);
+            in.a.clear();
+            for (long long i = 0; i < n; ++i) in.a.push_back(value());
+        } while (!answer_is_stated(in));
+        check_set_walks(in, "round " + std::to_string(round));
         if (HasFatalFailure()) return;
     }
 }
@@ -357,6 +510,10 @@ TEST(Stride, SetWalkSparseEdges) {
         {"target at the end of the row", 130, 128, {1, 129}, false},
         {"target past the last word", 130, 200, {1, 129}, false},
         {"first and last of 64^2, gap 0", 4096, 0, {0, 4095}, false},
+        // More than 64^2 equal values leave at once, a word of the top level with them: a search
+        // after the spike that read the top level's bit of an emptied word would land nowhere.
+        {"ones erased from every level after 4096 + 4", 8193, 5, {4100}, true},
+        {"ones erased from every level after 2 * 4096", 12289, 5, {8192}, true},
     };
     for (const Edge& edge : edges) {
         Instance in;

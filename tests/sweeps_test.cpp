@@ -147,18 +147,15 @@ TEST(Sweeps, AnswersBeforeARejectedStartStay) {
 
 // An input that ends inside the values has no query to answer, so it ends with no output and no
 // request for the memory of the values that are not there, even under a memory cap far below
-// what the stated count would need.
-TEST(Sweeps, InputEndingInValuesNeedsNoMemoryUnderCap) {
-    RunOptions capped;
-    capped.memory_cap = std::size_t{1} << 30;
+// what the stated count would need; one that ends inside the queries answers those it holds.
+TEST(Sweeps, CountsPastTheInputStopAtItsEnd) {
+    std::vector<OpenInput> rows;
     for (const std::string input : {"2147483647 1\n5\n", "2147483647 3\n", "1000000000 2\n4 4\n"}) {
-        for (const std::string& program : kBoth) {
-            const Outcome r = run(program, input, capped);
-            EXPECT_EQ(r.status, 0) << program << " " << input;
-            EXPECT_EQ(r.out, "") << program << " " << input;
-            EXPECT_EQ(r.err, "") << program << " " << input;
-        }
+        for (const std::string& program : kBoth) rows.push_back({program, input, ""});
     }
+    rows.push_back({kSimulate, "3 2147483647\n1 2 3\n1 1\n", "3\n"});
+    rows.push_back({kFormula, "3 2147483647\n1 2 3\n1 1\n", "1\n"});
+    expect_stops_at_the_end(rows);
 }
 
 }  // namespace

@@ -121,8 +121,9 @@ inline void expect_example(const Example& e) {
     EXPECT_EQ(r.err, e.err);
 }
 
-// An input up to the point where the program's card says it stops reading (no number at all, the
-// code where it answers NO, a count that leaves nothing to read), and its exact output.
+// An input and the exact output of a program that stops reading at a point of it: where its card
+// says it stops (no number at all, the code where it answers NO, a count that leaves nothing to
+// read), or at the end of the input.
 struct OpenInput {
     std::string program;
     std::string input;
@@ -136,6 +137,23 @@ inline void expect_stops_reading(const std::vector<OpenInput>& rows) {
     for (const OpenInput& row : rows) {
         const Outcome r = run(row.program, row.input, open_input_options(true));
         ASSERT_FALSE(r.stalled || r.timed_out) << row.program << " waits on: " << row.input;
+        EXPECT_EQ(r.status, 0) << row.program << " on: " << row.input;
+        EXPECT_EQ(r.out, row.out) << row.program << " on: " << row.input;
+        EXPECT_EQ(r.err, "") << row.program << " on: " << row.input;
+    }
+}
+
+// Runs each program on an input that ends long before the counts it states are used up: it must
+// stop at the end of the input with its exact output, status 0 and nothing on standard error,
+// within 1 s of processor time and a memory cap of 1 GiB. Reading on through a count of 2^31
+// takes some 6 s in failed reads alone, and keeping what they give passes the cap.
+inline void expect_stops_at_the_end(const std::vector<OpenInput>& rows) {
+    RunOptions options;
+    options.seconds = 1;
+    options.memory_cap = std::size_t{1} << 30;
+    for (const OpenInput& row : rows) {
+        const Outcome r = run(row.program, row.input, options);
+        EXPECT_FALSE(r.timed_out) << row.program << " reads on past the end of: " << row.input;
         EXPECT_EQ(r.status, 0) << row.program << " on: " << row.input;
         EXPECT_EQ(r.out, row.out) << row.program << " on: " << row.input;
         EXPECT_EQ(r.err, "") << row.program << " on: " << row.input;
