@@ -17,9 +17,16 @@ constexpr char kName[] = "sweeps-simulate";
 constexpr int kWord = 32;
 
 // The sweeping loop is also built for AVX2, taken at load time where the machine has it; the
-// default build is the same portable code. The sanitizer build keeps the default only, so that
-// the tests run it there.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+// default build is the same portable code. A sanitizer build keeps the default only, so that the
+// tests run it there and the fuzzer's instrumentation, which fails on the clones' resolver, can
+// build it: g++ says so by __SANITIZE_ADDRESS__, clang by __has_feature(address_sanitizer).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SWEEPS_SANITIZED
+#endif
+#endif
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && \
+    !defined(SWEEPS_SANITIZED)
 #define SWEEPS_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define SWEEPS_CLONES
