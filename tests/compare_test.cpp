@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 #include "run.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include <thread>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 #include "run.h"
 #include "suite/task.h"
 

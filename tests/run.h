@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 
 // True in the sanitizer build, where programs run several times slower: a test may use smaller
 // sizes there, but every test runs in both builds.

@@ -12,7 +12,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "process.h"
+#include "process/process.h"
 
 namespace cli {
 
@@ -228,10 +228,6 @@ std::string run_options_help() {
                 std::to_string(t->exhaustive().default_size) + "\n";
     }
     return text;
-}
-
-int exhaustive_size(const SharedOptions& o, const suite::Task& task) {
-    return o.exhaustive_size > 0 ? o.exhaustive_size : task.exhaustive().default_size;
 }
 
 int command(const std::string& name, int failed, const std::function<int()>& body) {

@@ -12,7 +12,7 @@
 #include "cli/options.h"
 #include "package/export.h"
 #include "package/judge.h"
-#include "process.h"
+#include "process/process.h"
 #include "suite/task.h"
 
 namespace {

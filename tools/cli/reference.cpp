@@ -1,7 +1,7 @@
 // Running the reference program of a task for the checker.
 #include "cli/reference.h"
 
-#include "process.h"
+#include "process/process.h"
 
 namespace cli {
 

@@ -20,9 +20,9 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/reference.h"
-#include "compare/run.h"
-#include "compare/shrink.h"
-#include "process.h"
+#include "process/process.h"
+#include "runs/run.h"
+#include "runs/shrink.h"
 #include "suite/task.h"
 
 namespace {
@@ -327,7 +327,7 @@ size_t resolve(const StressOptions& o, const suite::Task& task) {
         within = static_cast<size_t>(row - names.begin());
     }
     if (o.run.exhaustive) {
-        const int size = cli::exhaustive_size(o.run, task);
+        const int size = runs::exhaustive_size(o.run, task);
         if (task.exhaustive().count(size) > suite::kMostExhaustive) {
             throw cli::UsageError{"--exhaustive " + std::to_string(size) + " gives more than " +
                                   std::to_string(static_cast<long long>(suite::kMostExhaustive)) +
@@ -340,7 +340,7 @@ size_t resolve(const StressOptions& o, const suite::Task& task) {
 // Runs every program on every instance (a program that stops early only up to its first
 // failure), until a stop is asked for; false, with the reason on standard error, when an
 // instance cannot be checked.
-bool run_all(Stress& s, compare::Progress& progress, const std::string& label) {
+bool run_all(Stress& s, runs::Progress& progress, const std::string& label) {
     const int count = static_cast<int>(s.cases.size());
     progress.show(label + ": running " + std::to_string(count) + " instances", true);
     const size_t programs = s.o.programs.size();
@@ -351,7 +351,7 @@ bool run_all(Stress& s, compare::Progress& progress, const std::string& label) {
     std::string unchecked_why;
     const auto begun = std::chrono::steady_clock::now();
     bool estimated = false;
-    compare::parallel(
+    runs::parallel(
         count, s.o.run.jobs,
         [&](int i) {
             if (process::stop_requested() || unchecked >= 0) return;
@@ -401,7 +401,7 @@ bool run_all(Stress& s, compare::Progress& progress, const std::string& label) {
 }
 
 // The first failure of program p, shrunk where that is cheap to repeat and no stop was asked.
-Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
+Failure first_failure(const Stress& s, size_t p, runs::Progress& progress,
                       const std::string& label) {
     Failure f;
     const std::vector<Kind>& kinds = s.kinds[p];
@@ -412,7 +412,7 @@ Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
     f.kind = *bad;
     const Program& program = s.o.programs[p];
     // Whether the program still fails in the same way on an instance within the limits.
-    const compare::Probe probe = [&](const suite::Case& c, compare::Seen& seen) {
+    const runs::Probe probe = [&](const suite::Case& c, runs::Seen& seen) {
         if (!s.inside(c)) return false;
         suite::Judgement why;
         const auto answer = cli::reference_answer(s.task, c, s.reference, why);
@@ -422,7 +422,7 @@ Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
         return r.kind == f.kind;
     };
     const suite::Case& start = *s.cases[f.first];
-    compare::Seen seen;
+    runs::Seen seen;
     if (process::stop_requested() || !probe(start, seen)) {
         // A failure that does not come back (a timing-dependent run): show it as it was.
         f.input = start.input();
@@ -430,7 +430,7 @@ Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
             process::stop_requested() ? "(not repeated: the run was stopped)" : "(did not repeat)";
         return f;
     }
-    compare::Shrunk shrunk;
+    runs::Shrunk shrunk;
     if (f.kind == Kind::TimedOut || s.o.run.exhaustive) {
         // Exhaustive instances come in size order, so the first failure is the smallest; a
         // time-out would cost a time limit per candidate.
@@ -439,7 +439,7 @@ Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
     } else {
         const std::string what = label + ": shrinking the failure of " + program.label;
         progress.show(what, true);
-        shrunk = compare::shrink_failure(progress, s.o.run.jobs, what, start, seen, probe);
+        shrunk = runs::shrink_failure(progress, s.o.run.jobs, what, start, seen, probe);
     }
     f.input = shrunk.at->input();
     f.output = shrunk.seen.output;
@@ -455,7 +455,7 @@ std::string report(const Stress& s) {
     std::ostringstream out;
     out << s.task.name() << ": " << count << " instance" << (count == 1 ? "" : "s");
     if (s.o.run.exhaustive) {
-        const int size = cli::exhaustive_size(s.o.run, s.task);
+        const int size = runs::exhaustive_size(s.o.run, s.task);
         out << ", every instance up to size " << size << " (N = " << size << ": "
             << s.task.exhaustive().text << ")";
     } else if (s.task.fixed()) {
@@ -522,7 +522,7 @@ int stress(const StressOptions& o) {
                   << " is not there; --bin DIR names the folder of the suite's programs\n";
         return 1;
     }
-    for (auto& c : compare::instances(o.run, *task)) {
+    for (auto& c : runs::instances(o.run, *task)) {
         if (s.inside(*c)) s.cases.push_back(std::move(c));
     }
     struct sigaction action {};
@@ -530,7 +530,7 @@ int stress(const StressOptions& o) {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-    compare::Progress progress;
+    runs::Progress progress;
     const std::string label = "algosuite stress: " + task->name();
     if (!run_all(s, progress, label)) return 1;
     for (size_t p = 0; p < o.programs.size(); ++p) {

@@ -18,7 +18,7 @@
 #include <fstream>
 #include <thread>
 
-#include "process.h"
+#include "process/process.h"
 
 namespace package {
 

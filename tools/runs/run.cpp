@@ -1,5 +1,5 @@
 // Running and tallying: every program of a task on the same instances.
-#include "compare/run.h"
+#include "runs/run.h"
 
 #include <unistd.h>
 
@@ -9,9 +9,9 @@
 #include <mutex>
 #include <thread>
 
-#include "process.h"
+#include "process/process.h"
 
-namespace compare {
+namespace runs {
 
 namespace {
 
@@ -74,9 +74,9 @@ void Progress::clear() {
     if (terminal_) std::cerr << "\r\033[K" << std::flush;
 }
 
-std::vector<std::unique_ptr<suite::Case>> instances(const cli::SharedOptions& o,
+std::vector<std::unique_ptr<suite::Case>> instances(const SharedOptions& o,
                                                     const suite::Task& task) {
-    if (o.exhaustive) return task.every(cli::exhaustive_size(o, task));
+    if (o.exhaustive) return task.every(exhaustive_size(o, task));
     const int count = task.count(o.instances);
     // Each task draws from its own stream, fixed by the seed and the task's name.
     unsigned stream = 2166136261u;
@@ -88,7 +88,7 @@ std::vector<std::unique_ptr<suite::Case>> instances(const cli::SharedOptions& o,
     return cases;
 }
 
-Outcome run(const cli::SharedOptions& o, const Runner& runner, Progress& progress,
+Outcome run(const SharedOptions& o, const Runner& runner, Progress& progress,
             const suite::Task& task) {
     Outcome out;
     out.programs = task.programs();
@@ -158,4 +158,4 @@ std::optional<std::string> failure(const suite::Program& p, const Tally& t,
     return std::nullopt;
 }
 
-}  // namespace compare
+}  // namespace runs
