@@ -181,5 +181,5 @@ int run_compare(const std::vector<std::string>& args) {
         std::cout << usage;
         return 0;
     }
-    return cli::command("compare", 1, [&] { return compare_tasks(parse(args)); });
+    return compare_tasks(parse(args));
 }

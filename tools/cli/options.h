@@ -84,10 +84,11 @@ bool take_run_option(Arguments& a, SharedOptions& o);
 // The help of the run options, a line or more each, with every task's exhaustive instances.
 std::string run_options_help();
 
-// A subcommand's frame: runs `body` and returns its status. A UsageError prints
-// "algosuite NAME: MESSAGE" and a pointer to its --help on standard error, status 2; a lack of
-// memory or a failure of the process runner (pipe, fork, poll) one line and `failed`; a report that
-// could not be written to standard output one line and `failed`.
+// The frame of every subcommand, which tools/cli/main.cpp runs it in: runs `body` and returns its
+// status. A UsageError prints "algosuite NAME: MESSAGE" and a pointer to its --help on standard
+// error, status 2; a lack of memory, a failure of the process runner (a pipe, process or thread
+// the machine refuses) or any other exception one line and `failed`; a report that could not be
+// written to standard output one line and `failed`.
 int command(const std::string& name, int failed, const std::function<int()>& body);
 
 // Whether the arguments ask for the usage (--help or -h anywhere).

@@ -209,5 +209,5 @@ int run_package(const std::vector<std::string>& args) {
         std::cout << usage_text();
         return 0;
     }
-    return cli::command("package", 1, [&] { return package_tasks(args); });
+    return package_tasks(args);
 }

@@ -552,5 +552,5 @@ int run_stress(const std::vector<std::string>& args) {
         std::cout << usage;
         return 0;
     }
-    return cli::command("stress", 1, [&] { return stress(parse(args)); });
+    return stress(parse(args));
 }

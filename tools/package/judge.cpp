@@ -113,19 +113,25 @@ Run run(const std::string& binary, const std::string& input, const std::string& 
             if (fd >= 0) close(fd);
         }
     };
-    if (in < 0 || out < 0 || err < 0 || pipe2(report, O_CLOEXEC) != 0) {
+    if (in < 0 || out < 0 || err < 0) {
         result.failure = std::strerror(errno);
         close_all();
         return result;
     }
+    // A pipe or process the machine refuses is no fault of the program: the export stops.
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        const int error = errno;
+        close_all();
+        throw process::Fault("make a pipe", error);
+    }
     const pid_t pid = fork();
     if (pid == 0) child(binary.c_str(), in, out, err, limits, report[1]);
+    const int fork_error = errno;
     close(report[1]);
     report[1] = -1;
     if (pid < 0) {
-        result.failure = std::strerror(errno);
         close_all();
-        return result;
+        throw process::Fault("start a process", fork_error);
     }
     int exec_error = 0;
     const bool exec_failed = read(report[0], &exec_error, sizeof exec_error) == sizeof exec_error;

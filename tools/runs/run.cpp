@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <iostream>
 #include <mutex>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "process/process.h"
@@ -41,19 +44,37 @@ void parallel(int count, int jobs, const std::function<void(int)>& work,
               const std::function<void(int)>& progress) {
     std::atomic<int> next{0}, done{0};
     std::mutex lock;
+    std::exception_ptr failure;
+    // A failed item (a process the machine refused, a lack of memory) stops the others from
+    // starting; the items under way end, and the failure goes on once every thread is joined.
+    const auto stop = [&](std::exception_ptr why) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!failure) failure = why;
+        next = count;
+    };
     auto worker = [&]() {
         for (int i = next++; i < count; i = next++) {
-            work(i);
-            const int finished = ++done;
-            if (progress) {
-                std::lock_guard<std::mutex> guard(lock);
-                progress(finished);
+            try {
+                work(i);
+                const int finished = ++done;
+                if (progress) {
+                    std::lock_guard<std::mutex> guard(lock);
+                    progress(finished);
+                }
+            } catch (...) {
+                stop(std::current_exception());
             }
         }
     };
     std::vector<std::thread> threads;
-    for (int k = 0; k < std::min(jobs, count); ++k) threads.emplace_back(worker);
+    try {
+        for (int k = 0; k < std::min(jobs, count); ++k) threads.emplace_back(worker);
+    } catch (const std::system_error& e) {
+        stop(std::make_exception_ptr(
+            std::runtime_error(std::string("cannot start a thread: ") + e.code().message())));
+    }
     for (std::thread& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 Progress::Progress() : terminal_(isatty(2)) {}

@@ -41,7 +41,9 @@ class Runner {
     double seconds_;
 };
 
-// Calls work(0) … work(count - 1) on `jobs` threads; progress(done) after each finishes.
+// Calls work(0) … work(count - 1) on `jobs` threads; progress(done) after each finishes. An
+// exception of an item, or a thread that cannot start, stops the items not yet begun and is
+// thrown once every thread has ended ("cannot start a thread: REASON").
 void parallel(int count, int jobs, const std::function<void(int)>& work,
               const std::function<void(int)>& progress = {});
 
