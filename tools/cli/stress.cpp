@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -173,7 +174,18 @@ StressOptions parse(const std::vector<std::string>& args) {
 
 // How one run of a program ended, as judged; NotRun for an instance skipped after the program's
 // first failure or a stop.
-enum class Kind { NotRun, Passed, Rejected, TimedOut, Signal, Exit, CannotStart, Overflowed };
+// NoProcess is a run the machine refused to start (a limit on the number of processes reached).
+enum class Kind {
+    NotRun,
+    Passed,
+    Rejected,
+    TimedOut,
+    Signal,
+    Exit,
+    CannotStart,
+    Overflowed,
+    NoProcess
+};
 
 struct Run {
     Kind kind = Kind::Passed;
@@ -193,7 +205,12 @@ Run judged(const Program& program, const suite::Case& c, const std::string& refe
                                     ? *o.output_limit
                                     : kLimitFactor * c.answer_bytes(reference) + kLimitAllowance;
     options.output_limit = static_cast<size_t>(limit);
-    const process::Result r = process::run(program.path, c.input(), options);
+    process::Result r;
+    try {
+        r = process::run(program.path, c.input(), options);
+    } catch (const process::Fault& e) {
+        return {Kind::NoProcess, std::string("not run: ") + e.what(), "", ""};
+    }
     Run run{Kind::Passed, "accepted", r.out, r.err};
     if (!r.started) return {Kind::CannotStart, "cannot start: " + r.failure, "", ""};
     if (r.overflowed) {
@@ -303,6 +320,8 @@ struct Stress {
     std::vector<std::unique_ptr<suite::Case>> cases;
     std::vector<std::vector<Kind>> kinds;  // per program, per instance
     std::vector<Failure> failures;         // per program
+    std::vector<std::string> refusals;     // per program, why a run could not start, if one did not
+    std::mutex lock;                       // of refusals
     int ran = 0;                           // instances whose runs all ended
 
     // Within the limits of the program: its row's predicate and every bound of its limits.
@@ -345,6 +364,7 @@ bool run_all(Stress& s, runs::Progress& progress, const std::string& label) {
     progress.show(label + ": running " + std::to_string(count) + " instances", true);
     const size_t programs = s.o.programs.size();
     s.kinds.assign(programs, std::vector<Kind>(count, Kind::NotRun));
+    s.refusals.assign(programs, "");
     std::vector<std::atomic<int>> first(programs);
     for (auto& f : first) f = count;
     std::atomic<int> unchecked{-1}, ran{0};
@@ -369,8 +389,13 @@ bool run_all(Stress& s, runs::Progress& progress, const std::string& label) {
             }
             for (size_t p = 0; p < programs; ++p) {
                 if (!wanted(p)) continue;
-                const Kind k = judged(s.o.programs[p], *s.cases[i], *answer, s.o).kind;
+                const Run r = judged(s.o.programs[p], *s.cases[i], *answer, s.o);
+                const Kind k = r.kind;
                 s.kinds[p][i] = k;
+                if (k == Kind::NoProcess) {
+                    std::lock_guard<std::mutex> hold(s.lock);
+                    if (s.refusals[p].empty()) s.refusals[p] = r.verdict;
+                }
                 if (k == Kind::NotRun || k == Kind::Passed) continue;
                 for (int seen = first[p]; i < seen && !first[p].compare_exchange_weak(seen, i);) {
                 }
@@ -422,6 +447,12 @@ Failure first_failure(const Stress& s, size_t p, runs::Progress& progress,
         return r.kind == f.kind;
     };
     const suite::Case& start = *s.cases[f.first];
+    if (f.kind == Kind::NoProcess) {
+        // The machine's limit, not the program: shown where it happened, not run again.
+        f.input = start.input();
+        f.verdict = s.refusals[p];
+        return f;
+    }
     runs::Seen seen;
     if (process::stop_requested() || !probe(start, seen)) {
         // A failure that does not come back (a timing-dependent run): show it as it was.
@@ -496,8 +527,10 @@ std::string report(const Stress& s) {
         }
         out << ":\n";
         out << "  input:     " << flat(f.input) << "\n";
-        out << "  expected:  " << flat(f.expected) << "\n";
-        out << "  output:    " << flat(f.output) << "\n";
+        if (f.kind != Kind::NoProcess) {
+            out << "  expected:  " << flat(f.expected) << "\n";
+            out << "  output:    " << flat(f.output) << "\n";
+        }
         if (!f.errors.empty()) out << "  stderr:    " << first_lines(f.errors) << "\n";
         out << "  verdict:   " << f.verdict << "\n";
         out << "  reproduce: " << reproduce(s.o.programs[p], f.input) << "\n";
@@ -515,7 +548,7 @@ std::string report(const Stress& s) {
 int stress(const StressOptions& o) {
     const suite::Task* task = suite::task(o.task);
     if (!task) throw cli::UsageError{cli::unknown("task", o.task, cli::task_names())};
-    Stress s{o, *task, resolve(o, *task), {o.run.bin, kReferenceSeconds}, {}, {}, {}};
+    Stress s{o, *task, resolve(o, *task), {o.run.bin, kReferenceSeconds}, {}, {}, {}, {}, {}};
     const std::string reference_path = o.run.bin + "/" + task->programs()[0].name;
     if (task->exact() && access(reference_path.c_str(), X_OK) != 0) {
         std::cerr << "algosuite stress: the reference " << reference_path
