@@ -38,10 +38,12 @@ std::string usage_text() {
            "fields:\n"
            "                   task, name, relation (reference, agrees or differs), range (- for\n"
            "                   every instance), cost, the benchmark floor's reading mode\n" +
-           cli::run_options_help() +
+           cli::run_options_help() + cli::supervisor_help() +
            "Exit status: 0 when every program shows its stated relation, 1 otherwise or when the "
            "run\n"
-           "cannot be made (memory, a failed write), 2 on a usage error.\n";
+           "cannot be made (memory, a process or thread the machine refuses, a failed write), 2 on "
+           "a "
+           "usage\nerror.\n";
 }
 
 CompareOptions parse(const std::vector<std::string>& args) {

@@ -230,6 +230,18 @@ std::string run_options_help() {
     return text;
 }
 
+std::string supervisor_help() {
+    return "Each run has a supervisor of its own (libexec/algosuite/algosuite-supervise beside "
+           "bin/)\n"
+           "which, when the run ends or algosuite dies (by SIGKILL too), kills the run's process "
+           "group\n"
+           "and every process descended from the program, whatever group or session it moved "
+           "to; only\n"
+           "a process that something outside the run starts for it (a service manager, a server "
+           "it\n"
+           "asks) is beyond reach.\n";
+}
+
 int command(const std::string& name, int failed, const std::function<int()>& body) {
     const std::string prefix = "algosuite " + name;
     int status = failed;

@@ -84,6 +84,10 @@ bool take_run_option(Arguments& a, SharedOptions& o);
 // The help of the run options, a line or more each, with every task's exhaustive instances.
 std::string run_options_help();
 
+// What the usage texts of stress, compare and package say of the runs' supervisor: what it kills
+// and what stays beyond its reach.
+std::string supervisor_help();
+
 // The frame of every subcommand, which tools/cli/main.cpp runs it in: runs `body` and returns its
 // status. A UsageError prints "algosuite NAME: MESSAGE" and a pointer to its --help on standard
 // error, status 2; a lack of memory, a failure of the process runner (a pipe, process or thread

@@ -65,10 +65,18 @@ std::string usage_text() {
            std::to_string(kMostJobs) +
            " (default: the processors this process\n"
            "                  may use)\n"
+           "Builds, the generator, rendering and zip run as stress runs programs:\n" +
+           cli::supervisor_help() +
+           "The runs of the built programs are traced as a judge's (for their peak memory): each "
+           "dies\n"
+           "with algosuite and has its process group killed when it ends, but a process it moves "
+           "out\n"
+           "of its group is beyond reach.\n"
            "Prints each task's limits and each program's folder with the first case that shows\n"
            "it (and in the 2025-09 format its verdicts on each test group). Exit status 0 when\n"
-           "every package is written, 1 when one cannot be (nothing half written is left), 2 for\n"
-           "a usage error.\n";
+           "every package is written, 1 when one cannot be (nothing half written is left; a "
+           "process\n"
+           "or thread the machine refuses among the reasons), 2 for a usage error.\n";
 }
 
 std::string seconds(double s) {

@@ -52,11 +52,11 @@ std::string usage_text() {
            "shown\n"
            "where it happened, unshrunk. A PROGRAM is a path, or a name looked up on PATH as a "
            "shell\n"
-           "does; a program with arguments is given as --run 'COMMAND ARGS...'. Each run has a "
-           "process\n"
-           "group of its own, killed when the run ends, so that nothing the program starts "
-           "outlives\n"
-           "it (a process that leaves the group with setsid is beyond reach).\n"
+           "does; a program with arguments is given as --run 'COMMAND ARGS...'. A run that the "
+           "machine\n"
+           "refuses to start (a limit on processes) is its program's failure, named as such; a "
+           "thread\n"
+           "it refuses ends stress with one line and status 1.\n"
            "  --run 'COMMAND'  a program with its arguments, split at spaces (quotes group "
            "words);\n"
            "                   may be given more than once\n"
@@ -72,7 +72,7 @@ std::string usage_text() {
            "  --all-failures   with --exhaustive, run every instance: without it a program stops "
            "at its\n"
            "                   first failure\n" +
-           cli::run_options_help() +
+           cli::run_options_help() + cli::supervisor_help() +
            "Progress goes to standard error. SIGINT or SIGTERM stops the runs and prints what was "
            "found\n"
            "so far. Exit status: 0 when every program passes, 1 when one fails or the run cannot "
