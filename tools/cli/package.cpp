@@ -127,11 +127,14 @@ void report(const std::string& task, const package::Report& r) {
     std::cout.flush();
 }
 
-int package_tasks(const std::vector<std::string>& args) {
+// The options of the command line, the tasks in the order first named; the tools' paths are
+// found afterwards.
+package::Options parse(const std::vector<std::string>& args, std::vector<std::string>& tasks,
+                       bool& zip) {
     package::Options o;
     o.source = SUITE_CHECKOUT;
     o.jobs = process::cores();
-    bool all = false, zip = false;
+    bool all = false;
     std::vector<std::string> names;
     for (cli::Arguments a(args); a.next();) {
         const std::string& arg = a.name();
@@ -175,10 +178,16 @@ int package_tasks(const std::vector<std::string>& args) {
     if (all) names = cli::task_names();
     if (names.empty()) throw cli::UsageError{"no task given (TASK... or --all)"};
     std::set<std::string> seen;
-    std::vector<std::string> tasks;
     for (const std::string& n : names) {
         if (seen.insert(n).second) tasks.push_back(n);
     }
+    return o;
+}
+
+int package_tasks(const std::vector<std::string>& args) {
+    std::vector<std::string> tasks;
+    bool zip = false;
+    package::Options o = parse(args, tasks, zip);
     const auto fail = [](const std::string& why) {
         std::cerr << "algosuite package: " << why << "\n";
         return 1;
