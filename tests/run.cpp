@@ -164,6 +164,20 @@ process::Result ProcessLimit::run(const std::string& program, const std::vector<
     options.args = {"-c", "echo $$ > \"$0\" && exec \"$@\"", path_ + "/cgroup.procs", program};
     options.args.insert(options.args.end(), args.begin(), args.end());
     options.environment = environment;
+    if (kSanitized) {
+        // LeakSanitizer's check at the end starts a thread of its own, which the limit may refuse.
+        if (options.environment.empty()) {
+            for (char** v = environ; *v != nullptr; ++v) options.environment.push_back(*v);
+        }
+        std::string asan = "ASAN_OPTIONS=";
+        const auto old = std::find_if(options.environment.begin(), options.environment.end(),
+                                      [&](const std::string& e) { return e.rfind(asan, 0) == 0; });
+        if (old != options.environment.end()) {
+            asan = *old + ":";
+            options.environment.erase(old);
+        }
+        options.environment.push_back(asan + "detect_leaks=0");
+    }
     return process::run("/bin/sh", "", options);
 }
 
