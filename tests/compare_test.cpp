@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 #include "run.h"
 
 namespace {
@@ -361,5 +361,45 @@ TEST(Compare, UsageErrors) {
         EXPECT_EQ(r.out, "");
     }
 }
+
+// compare where the machine refuses a thread or a process (a cgroup's pids.max counts both): one
+// line, status 1, and nothing left in the cgroup.
+struct LimitedCompare {
+    std::string name;
+    int most;  // processes and threads
+    std::string jobs;
+    std::string said;
+};
+
+const std::vector<LimitedCompare> kLimitedCompare = {
+    {"a thread", 1, "2",
+     "algosuite compare: cannot start a thread: Resource temporarily unavailable\n"},
+    {"a run", 2, "1",
+     "algosuite compare: cannot start a process: Resource temporarily unavailable\n"},
+};
+
+void PrintTo(const LimitedCompare& l, std::ostream* out) {
+    *out << l.name;
+}
+
+class UnderAProcessLimit : public testing::TestWithParam<LimitedCompare> {};
+
+TEST_P(UnderAProcessLimit, CompareSaysSoAndLeavesNothing) {
+    const LimitedCompare& l = GetParam();
+    const ProcessLimit limit(l.most);
+    if (!limit.why_not().empty()) GTEST_SKIP() << "no process limit: " << limit.why_not();
+    const process::Result r =
+        limit.run(kAlgosuite, {"compare", "stride", "--instances", "3", "--jobs", l.jobs});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find(l.said), std::string::npos) << r.err;
+    EXPECT_EQ(limit.left(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Compare, UnderAProcessLimit, testing::ValuesIn(kLimitedCompare),
+                         [](const testing::TestParamInfo<LimitedCompare>& row) {
+                             std::string name = row.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 }  // namespace

@@ -2,8 +2,9 @@
 // overview and each subcommand's usage, and reports usage errors and its own write errors. The
 // package that `cpack` makes from this build: its file lists (tar -tzf of the .tar.gz, dpkg-deb -c
 // of the .deb) must hold every built program and algosuite under bin/ and nothing else there, so
-// that no generic name is installed, and the nine task cards and the README under
-// share/doc/algosuite/. The unpacked .tar.gz must run: its algosuite finds the programs beside it.
+// that no generic name is installed, the runs' supervisor under libexec/algosuite/, and the nine
+// task cards and the README under share/doc/algosuite/. The unpacked .tar.gz must run: its
+// algosuite finds the programs beside it and the supervisor in its tree.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 #include "run.h"
 #include "suite/task.h"
 
@@ -29,6 +30,12 @@ const std::string kSource = SUITE_SOURCE_DIR;
 const std::string kBuild = SUITE_BUILD_DIR;
 const std::string kManual = "share/man/man1/";
 const std::string kDocs = "share/doc/algosuite/";
+const std::string kSupervisor = "libexec/algosuite/algosuite-supervise";
+
+// Whether an installed file is a program to run: under bin/, or the supervisor.
+bool executable(const std::string& f) {
+    return f.rfind("bin/", 0) == 0 || f == kSupervisor;
+}
 
 // Seconds granted to cpack, which also checks that the build is up to date.
 constexpr double kPackSeconds = 600;
@@ -59,12 +66,14 @@ std::set<std::string> programs() {
     return names;
 }
 
-// What the package must hold: every program and algosuite under bin/ with its manual page, and
-// under the documentation folder the README, each task's card (the task being a program's name
-// up to its first '-'), the copyright file and the changelog.
+// What the package must hold: every program and algosuite under bin/ with its manual page, the
+// supervisor that algosuite starts each run through, and under the documentation folder the
+// README, each task's card (the task being a program's name up to its first '-'), the copyright
+// file and the changelog.
 std::set<std::string> expected_files() {
-    std::set<std::string> files = {"bin/algosuite", kManual + "algosuite.1", kDocs + "README.md",
-                                   kDocs + "copyright", kDocs + "changelog.gz"};
+    std::set<std::string> files = {"bin/algosuite",         kSupervisor,
+                                   kManual + "algosuite.1", kDocs + "README.md",
+                                   kDocs + "copyright",     kDocs + "changelog.gz"};
     for (const std::string& name : programs()) {
         files.insert("bin/" + name);
         files.insert(kManual + name + ".1");
@@ -305,7 +314,7 @@ TEST(Install, TarballHoldsTheSuiteAndRuns) {
         }
     }
     for (const std::string& f : expected_files()) {
-        if (f.rfind("bin/", 0) == 0) {
+        if (executable(f)) {
             EXPECT_EQ(access((root + f).c_str(), X_OK), 0) << f << " is not executable";
         }
     }
@@ -345,8 +354,7 @@ TEST(Install, DebHoldsTheSuite) {
     for (const std::string& f : expected_files()) {
         const std::string path = prefix + f;
         if (!modes.count(path)) continue;
-        const bool program = f.rfind("bin/", 0) == 0;
-        EXPECT_EQ(modes[path], program ? "-rwxr-xr-x" : "-rw-r--r--") << path;
+        EXPECT_EQ(modes[path], executable(f) ? "-rwxr-xr-x" : "-rw-r--r--") << path;
         EXPECT_EQ(owners[path], "root/root") << path;
     }
 

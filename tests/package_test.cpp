@@ -33,9 +33,11 @@
 #include <thread>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 #include "run.h"
 #include "suite/task.h"
+
+extern char** environ;
 
 namespace {
 
@@ -1309,6 +1311,29 @@ TEST(Package, FailedWriteLeavesNoPackage) {
     EXPECT_NE(said.back().find(": File too large"), std::string::npos) << r.err;
     for (std::size_t i = 0; i + 1 < said.size(); ++i) EXPECT_EQ(said[i].rfind("stride: ", 0), 0u);
     EXPECT_TRUE(fs::is_empty(out)) << files_under(out).size() << " files left";
+}
+
+// A process the machine refuses (a cgroup's pids.max reached by the export's first run) ends the
+// export with one line and status 1, and leaves nothing running in the cgroup and no file in the
+// packages' folder or in TMPDIR, where the work folders are.
+TEST(Package, UnderAProcessLimitLeavesNothing) {
+    const ProcessLimit limit(2);
+    if (!limit.why_not().empty()) GTEST_SKIP() << "no process limit: " << limit.why_not();
+    TempFolder temp("problem-package-test");
+    const std::string out = temp.path() + "/packages", tmp = temp.path() + "/tmp";
+    fs::create_directories(tmp);
+    std::vector<std::string> environment = {"TMPDIR=" + tmp};
+    for (char** v = environ; *v != nullptr; ++v) {
+        if (std::string(*v).rfind("TMPDIR=", 0) != 0) environment.push_back(*v);
+    }
+    const process::Result r =
+        limit.run(kAlgosuite, {"package", "records", "--out", out, "--jobs", "1"}, environment);
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_EQ(r.err,
+              "algosuite package: cannot start a process: Resource temporarily unavailable\n");
+    EXPECT_EQ(limit.left(), std::vector<std::string>());
+    EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out)) << files_under(out).size() << " files left";
+    EXPECT_TRUE(fs::is_empty(tmp)) << files_under(tmp).size() << " files left";
 }
 
 struct Usage {

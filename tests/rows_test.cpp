@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 #include "run.h"
 #include "suite/change.h"
 #include "suite/quotient.h"
@@ -345,6 +345,65 @@ TEST(Rows, BinHoldsOnlyWhatAUserRuns) {
         const std::string file = entry.path().filename().string();
         EXPECT_TRUE(allowed.count(file)) << kBin << "/" << file << ": not a program a user runs";
     }
+}
+
+// The layers of tools/ as tools/README.md draws them: a row per folder, naming the folders of
+// later rows whose headers its files may include.
+std::vector<std::pair<std::string, std::set<std::string>>> tool_layers() {
+    std::vector<std::pair<std::string, std::set<std::string>>> layers;
+    for (const std::string& line : lines(file_text(kSource + "/tools/README.md"))) {
+        if (line.rfind("| `", 0) != 0) continue;
+        const size_t end = line.find("/`");
+        const size_t last = line.rfind('|', line.size() - 2);
+        std::set<std::string> includes;
+        std::istringstream cell(line.substr(last + 1));
+        for (std::string word; cell >> word;) {
+            const size_t slash = word.find("/`");
+            if (word[0] == '`' && slash != std::string::npos)
+                includes.insert(word.substr(1, slash - 1));
+        }
+        layers.emplace_back(line.substr(3, end - 3), includes);
+    }
+    return layers;
+}
+
+TEST(Layers, NoToolIncludesAHigherLayer) {
+    namespace fs = std::filesystem;
+    const auto layers = tool_layers();
+    std::map<std::string, std::set<std::string>> allowed;
+    for (size_t k = 0; k < layers.size(); ++k) {
+        for (const std::string& below : layers[k].second) {
+            const bool later = std::any_of(layers.begin() + static_cast<long>(k) + 1, layers.end(),
+                                           [&](const auto& row) { return row.first == below; });
+            EXPECT_TRUE(later) << layers[k].first << "/ names " << below
+                               << "/, which is not drawn below it in tools/README.md";
+        }
+        allowed[layers[k].first] = layers[k].second;
+    }
+    const std::string tools = kSource + "/tools";
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(tools)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        const std::string relative = fs::relative(entry.path(), tools).string();
+        if (relative.find('/') == std::string::npos) continue;  // sanitize.cpp
+        const std::string folder = relative.substr(0, relative.find('/'));
+        ASSERT_EQ(allowed.count(folder), 1u)
+            << "tools/" << folder << "/ has no row in tools/README.md";
+        for (const std::string& line : lines(file_text(entry.path().string()))) {
+            if (line.rfind("#include \"", 0) != 0) continue;
+            const std::string name = line.substr(10, line.find('"', 10) - 10);
+            const std::string first = name.substr(0, name.find('/'));
+            if (name.find('/') == std::string::npos || first == ".." ||
+                !fs::is_directory(tools + "/" + first))
+                continue;
+            ++checked;
+            EXPECT_TRUE(first == folder || allowed[folder].count(first) == 1)
+                << "tools/" << relative << " includes " << name << ", of a layer above tools/"
+                << folder << "/ or beside it";
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 }  // namespace

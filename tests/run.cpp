@@ -1,9 +1,12 @@
 #include "run.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -100,4 +103,110 @@ void expect_every_task(const std::vector<std::string>& named, const std::string&
             ADD_FAILURE() << table << ": no row for the task " << task->name();
         }
     }
+}
+
+namespace {
+
+// Where cgroups with a pids controller are made: v1's own hierarchy, else v2's root where its
+// pids controller is enabled for the children.
+std::string pids_hierarchy() {
+    const std::string v1 = "/sys/fs/cgroup/pids";
+    if (std::filesystem::exists(v1 + "/cgroup.procs")) return v1;
+    if (file_text("/sys/fs/cgroup/cgroup.subtree_control").find("pids") != std::string::npos)
+        return "/sys/fs/cgroup";
+    return "";
+}
+
+bool write_line(const std::string& path, const std::string& line) {
+    std::ofstream out(path);
+    out << line << "\n";
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+bool gone(long pid) {
+    const std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
+    const size_t state = stat.rfind(')');
+    return stat.empty() ||
+           (state != std::string::npos && state + 2 < stat.size() && stat[state + 2] == 'Z');
+}
+
+}  // namespace
+
+ProcessLimit::ProcessLimit(int most) {
+    const std::string base = pids_hierarchy();
+    if (base.empty()) {
+        why_not_ = "no cgroup hierarchy with a pids controller under /sys/fs/cgroup";
+        return;
+    }
+    std::string name = base + "/algosuite-test-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) {
+        why_not_ = "cannot make a cgroup under " + base + ": " + std::strerror(errno);
+        return;
+    }
+    path_ = name;
+    if (!write_line(path_ + "/pids.max", std::to_string(most))) {
+        why_not_ = "cannot set " + path_ + "/pids.max";
+    }
+}
+
+ProcessLimit::~ProcessLimit() {
+    if (path_.empty()) return;
+    for (int wait = 0; wait < 100 && rmdir(path_.c_str()) != 0 && errno == EBUSY; ++wait) {
+        usleep(50000);
+    }
+}
+
+process::Result ProcessLimit::run(const std::string& program, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& environment) const {
+    process::Options options;
+    options.seconds = 300;
+    options.args = {"-c", "echo $$ > \"$0\" && exec \"$@\"", path_ + "/cgroup.procs", program};
+    options.args.insert(options.args.end(), args.begin(), args.end());
+    options.environment = environment;
+    if (kSanitized) {
+        // LeakSanitizer's check at the end starts a thread of its own, which the limit may refuse.
+        if (options.environment.empty()) {
+            for (char** v = environ; *v != nullptr; ++v) options.environment.push_back(*v);
+        }
+        std::string asan = "ASAN_OPTIONS=";
+        const auto old = std::find_if(options.environment.begin(), options.environment.end(),
+                                      [&](const std::string& e) { return e.rfind(asan, 0) == 0; });
+        if (old != options.environment.end()) {
+            asan = *old + ":";
+            options.environment.erase(old);
+        }
+        options.environment.push_back(asan + "detect_leaks=0");
+    }
+    return process::run("/bin/sh", "", options);
+}
+
+std::vector<std::string> ProcessLimit::left() const {
+    std::vector<std::string> pids;
+    for (int wait = 0; wait < 100; ++wait) {
+        std::istringstream in(file_text(path_ + "/cgroup.procs"));
+        pids.clear();
+        for (std::string pid; in >> pid;) {
+            if (gone(std::stol(pid))) continue;
+            std::string command = file_text("/proc/" + pid + "/cmdline");
+            std::replace(command.begin(), command.end(), '\0', ' ');
+            pids.push_back(pid + " " + command);
+        }
+        if (pids.empty()) break;
+        usleep(50000);
+    }
+    return pids;
+}
+
+int expect_gone(const std::string& pids, const std::string& what) {
+    std::istringstream recorded(file_text(pids));
+    int count = 0;
+    for (long pid; recorded >> pid;) {
+        ++count;
+        // A killed process may stay a while as a zombie, until whatever adopted it reaps it.
+        bool ended = false;
+        for (int wait = 0; wait < 100 && !(ended = gone(pid)); ++wait) usleep(50000);
+        EXPECT_TRUE(ended) << "process " << pid << " of " << what << " is still running";
+    }
+    return count;
 }

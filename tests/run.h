@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 
 // True in the sanitizer build, where programs run several times slower: a test may use smaller
 // sizes there, but every test runs in both builds.
@@ -75,3 +75,29 @@ class TempFolder {
   private:
     std::string path_;
 };
+
+// A cgroup of its own under which a command runs with at most `most` processes and threads
+// (pids.max), where this machine lets the test make one: cgroup v1's pids hierarchy, or cgroup
+// v2 with the pids controller enabled, as root. Removed at the end of its scope, once empty.
+class ProcessLimit {
+  public:
+    explicit ProcessLimit(int most);
+    ~ProcessLimit();
+    ProcessLimit(const ProcessLimit&) = delete;
+    ProcessLimit& operator=(const ProcessLimit&) = delete;
+
+    // "" once made, else why not (for the line of a skipped row).
+    const std::string& why_not() const { return why_not_; }
+    // Runs `program` with `args` inside the cgroup: a shell joins it and becomes the program.
+    process::Result run(const std::string& program, const std::vector<std::string>& args,
+                        const std::vector<std::string>& environment = {}) const;
+    // The processes still in the cgroup, after a few seconds' grace for those being reaped.
+    std::vector<std::string> left() const;
+
+  private:
+    std::string path_, why_not_;
+};
+
+// Fails for each process id listed in the file `pids` (one a line) that is still running (a
+// zombie counts as gone), after a few seconds' grace; returns how many the file lists.
+int expect_gone(const std::string& pids, const std::string& what);

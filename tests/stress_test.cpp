@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 #include "run.h"
 #include "suite/task.h"
 
@@ -423,7 +423,7 @@ TEST(Stress, CompareExhaustiveBeyondItsRangeIsAUsageError) {
 }
 
 // Programs that misbehave toward their runner. Each script writes the process ids it starts to
-// PIDS; once stress has ended, none of them is left.
+// PIDS; once stress has ended, none of them is left, in whatever group or session it runs.
 struct HostileProgram {
     std::string name, script;
     int status;
@@ -442,6 +442,20 @@ const std::vector<HostileProgram> kHostilePrograms = {
     {"a child keeps its output open",
      "echo $$ >> PIDS\nsleep 1000 &\necho $! >> PIDS\nexec REAL/stride-blocks\n", 0,
      ": passed on all 3 instances\n"},
+    // perl (Debian's perl-base, always there) calls setpgid to give a child a group of its own.
+    {"children in groups of their own",
+     "echo $$ >> PIDS\nperl -e 'setpgrp(0, 0); exec @ARGV' sleep 1000 > /dev/null 2>&1 &\n"
+     "echo $! >> PIDS\nperl -e 'setpgrp(0, 0); exec @ARGV' sh -c 'sleep 1000 & echo $! >> PIDS; "
+     "wait' > /dev/null 2>&1 &\necho $! >> PIDS\nexec REAL/stride-blocks\n",
+     0, ": passed on all 3 instances\n"},
+    {"a daemon in a session of its own, its parent gone",
+     "echo $$ >> PIDS\n(setsid sleep 1000 > /dev/null 2>&1 < /dev/null & echo $! >> PIDS)\n"
+     "exec REAL/stride-blocks\n",
+     0, ": passed on all 3 instances\n"},
+    {"forks hundreds of children",
+     "echo $$ >> PIDS\nfor i in $(seq 300); do sleep 1000 > /dev/null 2>&1 & echo $! >> PIDS; "
+     "done\nexec REAL/stride-blocks\n",
+     0, ": passed on all 3 instances\n"},
     {"writes past the output limit", "echo $$ >> PIDS\ncat > /dev/null\nexec yes 1\n", 1,
      "  verdict:   output limit exceeded: more than 1000 bytes\n"},
     {"says why it fails", "echo $$ >> PIDS\necho 'no memory\033[2J' >&2\nexit 3\n", 1,
@@ -461,27 +475,87 @@ TEST_P(HostilePrograms, AreJudgedAndLeaveNothingRunning) {
                                          "--timeout", "1", "--output-limit", "1000"});
     EXPECT_EQ(r.status, h.status) << r.out << r.err;
     EXPECT_NE(r.out.find(h.line), std::string::npos) << r.out;
-    std::ifstream recorded(pids);
-    int count = 0;
-    for (long pid; recorded >> pid;) {
-        ++count;
-        // A killed process may stay a while as a zombie, until whatever adopted it reaps it.
-        bool gone = false;
-        for (int wait = 0; wait < 100 && !gone; ++wait) {
-            const std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
-            const size_t state = stat.rfind(')');
-            gone =
-                (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ||
-                (state != std::string::npos && state + 2 < stat.size() && stat[state + 2] == 'Z');
-            if (!gone) usleep(50000);
-        }
-        EXPECT_TRUE(gone) << "process " << pid << " of " << h.name << " is still running";
-    }
-    EXPECT_GT(count, 0) << h.name;
+    EXPECT_GT(expect_gone(pids, h.name), 0) << h.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stress, HostilePrograms, testing::ValuesIn(kHostilePrograms),
                          [](const testing::TestParamInfo<HostileProgram>& row) {
+                             std::string name = row.param.name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+// SIGKILL to stress in the middle of its runs, which nothing can catch: each run's supervisor
+// outlives it long enough to kill the run's program and everything the program started.
+TEST(Stress, KilledMidRunLeavesNothingRunning) {
+    const Scripts scripts;
+    const std::string pids = scripts.file("pids");
+    const std::string program = scripts.write(
+        "mine", "echo $$ >> " + pids + "\nset -m\nsleep 1000 > /dev/null 2>&1 &\necho $! >> " +
+                    pids + "\nsleep 1000\n");
+    process::Options options;
+    options.seconds = 60;
+    options.args = {"-c", kAlgosuite + " stress stride " + program +
+                              " --instances 20 --jobs 4 & pid=$!; while [ $(wc -l < " + pids +
+                              " 2>/dev/null || echo 0) -lt 8 ]; do sleep 0.05; done; kill -KILL "
+                              "$pid; wait $pid; echo \"status $?\""};
+    const process::Result r = process::run("/bin/sh", "", options);
+    EXPECT_NE(r.out.find("status 137\n"), std::string::npos) << r.out << r.err;
+    EXPECT_GE(expect_gone(pids, "the killed stress"), 8);
+}
+
+// stress where the machine refuses a thread or a process (a cgroup's pids.max counts both): an
+// error line, or the run that could not start as its program's failure, and nothing left in the
+// cgroup. pairing has no reference run: its program's run is the first to need a process.
+struct LimitedStress {
+    std::string name;
+    int most;  // processes and threads
+    std::vector<std::string> args;
+    std::string said;  // a line of standard output or error
+};
+
+const std::string kRefused = "Resource temporarily unavailable";
+
+const std::vector<LimitedStress> kLimitedStress = {
+    {"a thread",
+     1,
+     {"stride", kBin + "/stride-blocks", "--jobs", "2"},
+     "algosuite stress: cannot start a thread: " + kRefused + "\n"},
+    {"the reference's run",
+     3,
+     {"stride", kBin + "/stride-blocks", "--jobs", "1"},
+     "algosuite stress: instance 0 cannot be checked: cannot run the reference stride-blocks: "
+     "cannot start a process: " +
+         kRefused + "\n"},
+    {"the program's run",
+     3,
+     {"pairing", kBin + "/pairing-nearest", "--jobs", "1"},
+     "  verdict:   not run: cannot start a process: " + kRefused + "\n"},
+};
+
+void PrintTo(const LimitedStress& l, std::ostream* out) {
+    *out << l.name;
+}
+
+class UnderAProcessLimit : public testing::TestWithParam<LimitedStress> {};
+
+TEST_P(UnderAProcessLimit, StressSaysSoAndLeavesNothing) {
+    const LimitedStress& l = GetParam();
+    const ProcessLimit limit(l.most);
+    if (!limit.why_not().empty()) GTEST_SKIP() << "no process limit: " << limit.why_not();
+    std::vector<std::string> args = {"stress"};
+    args.insert(args.end(), l.args.begin(), l.args.end());
+    args.insert(args.end(), {"--instances", "3"});
+    const process::Result r = limit.run(kAlgosuite, args);
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE((r.out + r.err).find(l.said), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(limit.left(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stress, UnderAProcessLimit, testing::ValuesIn(kLimitedStress),
+                         [](const testing::TestParamInfo<LimitedStress>& row) {
                              std::string name = row.param.name;
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

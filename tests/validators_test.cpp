@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 #include "run.h"
 #include "suite/layout.h"
 #include "suite/task.h"

@@ -160,5 +160,5 @@ int run_check(const std::vector<std::string>& args) {
         std::cout << usage;
         return 0;
     }
-    return cli::command("check", kCannotCheck, [&] { return check(args); });
+    return check(args);
 }

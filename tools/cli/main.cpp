@@ -1,6 +1,8 @@
 // The suite's one installed command: `algosuite SUBCOMMAND ARGS...` runs a subcommand of
 // tools/cli/commands.h; `algosuite help` gives the overview, `algosuite help SUB` the usage of one.
-// It catches what a subcommand lets escape, so that no run ends in an uncaught exception.
+// Its one frame, cli::command, runs every subcommand and turns whatever it throws into one line,
+// `algosuite SUB: ...`: a usage error with status 2, anything else (a lack of memory, a process or
+// thread the machine refuses) with the subcommand's status for a run that cannot be made.
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -17,14 +19,15 @@ struct Subcommand {
     const char* name;
     int (*run)(const std::vector<std::string>&);
     const char* summary;
+    int failed = 1;  // the status where it cannot go on: 3 where the README gives 3 for it
 };
 
 const Subcommand kSubcommands[] = {
     {"compare", run_compare,
      "run every program of a task on the same instances and check their stated relations"},
     {"validate", run_validate,
-     "read an instance in a task's layout and name the first bound of each program it breaks"},
-    {"check", run_check, "judge whether an output is a correct answer to an instance"},
+     "read an instance in a task's layout and name the first bound of each program it breaks", 3},
+    {"check", run_check, "judge whether an output is a correct answer to an instance", 3},
     {"stress", run_stress,
      "run your own programs on seeded instances, each failure shrunk to a smallest instance"},
     {"gen", run_gen, "write a benchmark instance of a family, size and seed"},
@@ -75,11 +78,12 @@ int dispatch(const std::vector<std::string>& args) {
         if (args.size() > 2) return usage_error("help takes one subcommand");
         const Subcommand* s = find(args[1]);
         if (!s) return usage_error(unknown_subcommand(args[1]));
-        return s->run({"--help"});
+        return cli::command(s->name, s->failed, [&] { return s->run({"--help"}); });
     }
     const Subcommand* s = find(args[0]);
     if (!s) return usage_error(unknown_subcommand(args[0]));
-    return s->run(std::vector<std::string>(args.begin() + 1, args.end()));
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    return cli::command(s->name, s->failed, [&] { return s->run(rest); });
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "process.h"
+#include "process/process.h"
 
 namespace cli {
 
@@ -230,8 +230,16 @@ std::string run_options_help() {
     return text;
 }
 
-int exhaustive_size(const SharedOptions& o, const suite::Task& task) {
-    return o.exhaustive_size > 0 ? o.exhaustive_size : task.exhaustive().default_size;
+std::string supervisor_help() {
+    return "Each run has a supervisor of its own (libexec/algosuite/algosuite-supervise beside "
+           "bin/)\n"
+           "which, when the run ends or algosuite dies (by SIGKILL too), kills the run's process "
+           "group\n"
+           "and every process descended from the program, whatever group or session it moved "
+           "to; only\n"
+           "a process that something outside the run starts for it (a service manager, a server "
+           "it\n"
+           "asks) is beyond reach.\n";
 }
 
 int command(const std::string& name, int failed, const std::function<int()>& body) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runs/options.h"
 #include "suite/task.h"
 
 namespace cli {
@@ -69,18 +70,7 @@ std::string unknown(const std::string& kind, const std::string& name,
 // The names of the tasks, in the suite's order.
 std::vector<std::string> task_names();
 
-// The options of a run of programs on a task's instances, shared by compare and stress.
-struct SharedOptions {
-    int instances = 200;
-    int size = 30;
-    unsigned long long seed = 1;
-    int jobs = 1;
-    double timeout = 10;
-    // Every instance up to a size in place of random ones; a size of 0 takes each task's default.
-    bool exhaustive = false;
-    int exhaustive_size = 0;
-    std::string bin;
-};
+using runs::SharedOptions;
 
 // The run options with the defaults of this machine: as many jobs as this process may use
 // processors (at most the option's upper end), the programs beside the running command.
@@ -94,13 +84,15 @@ bool take_run_option(Arguments& a, SharedOptions& o);
 // The help of the run options, a line or more each, with every task's exhaustive instances.
 std::string run_options_help();
 
-// The size of an exhaustive run of the task: the one asked for, or the task's default.
-int exhaustive_size(const SharedOptions& o, const suite::Task& task);
+// What the usage texts of stress, compare and package say of the runs' supervisor: what it kills
+// and what stays beyond its reach.
+std::string supervisor_help();
 
-// A subcommand's frame: runs `body` and returns its status. A UsageError prints
-// "algosuite NAME: MESSAGE" and a pointer to its --help on standard error, status 2; a lack of
-// memory or a failure of the process runner (pipe, fork, poll) one line and `failed`; a report that
-// could not be written to standard output one line and `failed`.
+// The frame of every subcommand, which tools/cli/main.cpp runs it in: runs `body` and returns its
+// status. A UsageError prints "algosuite NAME: MESSAGE" and a pointer to its --help on standard
+// error, status 2; a lack of memory, a failure of the process runner (a pipe, process or thread
+// the machine refuses) or any other exception one line and `failed`; a report that could not be
+// written to standard output one line and `failed`.
 int command(const std::string& name, int failed, const std::function<int()>& body);
 
 // Whether the arguments ask for the usage (--help or -h anywhere).

@@ -12,7 +12,7 @@
 #include "cli/options.h"
 #include "package/export.h"
 #include "package/judge.h"
-#include "process.h"
+#include "process/process.h"
 #include "suite/task.h"
 
 namespace {
@@ -65,10 +65,18 @@ std::string usage_text() {
            std::to_string(kMostJobs) +
            " (default: the processors this process\n"
            "                  may use)\n"
+           "Builds, the generator, rendering and zip run as stress runs programs:\n" +
+           cli::supervisor_help() +
+           "The runs of the built programs are traced as a judge's (for their peak memory): each "
+           "dies\n"
+           "with algosuite and has its process group killed when it ends, but a process it moves "
+           "out\n"
+           "of its group is beyond reach.\n"
            "Prints each task's limits and each program's folder with the first case that shows\n"
            "it (and in the 2025-09 format its verdicts on each test group). Exit status 0 when\n"
-           "every package is written, 1 when one cannot be (nothing half written is left), 2 for\n"
-           "a usage error.\n";
+           "every package is written, 1 when one cannot be (nothing half written is left; a "
+           "process\n"
+           "or thread the machine refuses among the reasons), 2 for a usage error.\n";
 }
 
 std::string seconds(double s) {
@@ -119,11 +127,14 @@ void report(const std::string& task, const package::Report& r) {
     std::cout.flush();
 }
 
-int package_tasks(const std::vector<std::string>& args) {
+// The options of the command line, the tasks in the order first named; the tools' paths are
+// found afterwards.
+package::Options parse(const std::vector<std::string>& args, std::vector<std::string>& tasks,
+                       bool& zip) {
     package::Options o;
     o.source = SUITE_CHECKOUT;
     o.jobs = process::cores();
-    bool all = false, zip = false;
+    bool all = false;
     std::vector<std::string> names;
     for (cli::Arguments a(args); a.next();) {
         const std::string& arg = a.name();
@@ -167,10 +178,16 @@ int package_tasks(const std::vector<std::string>& args) {
     if (all) names = cli::task_names();
     if (names.empty()) throw cli::UsageError{"no task given (TASK... or --all)"};
     std::set<std::string> seen;
-    std::vector<std::string> tasks;
     for (const std::string& n : names) {
         if (seen.insert(n).second) tasks.push_back(n);
     }
+    return o;
+}
+
+int package_tasks(const std::vector<std::string>& args) {
+    std::vector<std::string> tasks;
+    bool zip = false;
+    package::Options o = parse(args, tasks, zip);
     const auto fail = [](const std::string& why) {
         std::cerr << "algosuite package: " << why << "\n";
         return 1;
@@ -209,5 +226,5 @@ int run_package(const std::vector<std::string>& args) {
         std::cout << usage_text();
         return 0;
     }
-    return cli::command("package", 1, [&] { return package_tasks(args); });
+    return package_tasks(args);
 }

@@ -1,7 +1,7 @@
 // Running the reference program of a task for the checker.
 #include "cli/reference.h"
 
-#include "process.h"
+#include "process/process.h"
 
 namespace cli {
 
@@ -18,11 +18,16 @@ std::optional<std::string> reference_answer(const suite::Task& task, const suite
     options.seconds = reference.seconds;
     if (!input.empty()) options.in = {process::Stream::File, input};
     const std::string path = reference.bin + "/" + program;
-    const process::Result r = process::run(path, input.empty() ? c.input() : "", options);
     const auto unchecked = [&](const std::string& message) {
         why = {suite::Verdict::Unchecked, message};
         return std::nullopt;
     };
+    process::Result r;
+    try {
+        r = process::run(path, input.empty() ? c.input() : "", options);
+    } catch (const process::Fault& e) {
+        return unchecked("cannot run the reference " + program + ": " + e.what());
+    }
     if (!r.started) {
         return unchecked("cannot run the reference " + path +
                          " (--bin DIR names the folder of the "

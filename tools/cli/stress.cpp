@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,9 +21,9 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/reference.h"
-#include "compare/run.h"
-#include "compare/shrink.h"
-#include "process.h"
+#include "process/process.h"
+#include "runs/run.h"
+#include "runs/shrink.h"
 #include "suite/task.h"
 
 namespace {
@@ -51,11 +52,11 @@ std::string usage_text() {
            "shown\n"
            "where it happened, unshrunk. A PROGRAM is a path, or a name looked up on PATH as a "
            "shell\n"
-           "does; a program with arguments is given as --run 'COMMAND ARGS...'. Each run has a "
-           "process\n"
-           "group of its own, killed when the run ends, so that nothing the program starts "
-           "outlives\n"
-           "it (a process that leaves the group with setsid is beyond reach).\n"
+           "does; a program with arguments is given as --run 'COMMAND ARGS...'. A run that the "
+           "machine\n"
+           "refuses to start (a limit on processes) is its program's failure, named as such; a "
+           "thread\n"
+           "it refuses ends stress with one line and status 1.\n"
            "  --run 'COMMAND'  a program with its arguments, split at spaces (quotes group "
            "words);\n"
            "                   may be given more than once\n"
@@ -71,7 +72,7 @@ std::string usage_text() {
            "  --all-failures   with --exhaustive, run every instance: without it a program stops "
            "at its\n"
            "                   first failure\n" +
-           cli::run_options_help() +
+           cli::run_options_help() + cli::supervisor_help() +
            "Progress goes to standard error. SIGINT or SIGTERM stops the runs and prints what was "
            "found\n"
            "so far. Exit status: 0 when every program passes, 1 when one fails or the run cannot "
@@ -173,7 +174,18 @@ StressOptions parse(const std::vector<std::string>& args) {
 
 // How one run of a program ended, as judged; NotRun for an instance skipped after the program's
 // first failure or a stop.
-enum class Kind { NotRun, Passed, Rejected, TimedOut, Signal, Exit, CannotStart, Overflowed };
+// NoProcess is a run the machine refused to start (a limit on the number of processes reached).
+enum class Kind {
+    NotRun,
+    Passed,
+    Rejected,
+    TimedOut,
+    Signal,
+    Exit,
+    CannotStart,
+    Overflowed,
+    NoProcess
+};
 
 struct Run {
     Kind kind = Kind::Passed;
@@ -193,7 +205,12 @@ Run judged(const Program& program, const suite::Case& c, const std::string& refe
                                     ? *o.output_limit
                                     : kLimitFactor * c.answer_bytes(reference) + kLimitAllowance;
     options.output_limit = static_cast<size_t>(limit);
-    const process::Result r = process::run(program.path, c.input(), options);
+    process::Result r;
+    try {
+        r = process::run(program.path, c.input(), options);
+    } catch (const process::Fault& e) {
+        return {Kind::NoProcess, std::string("not run: ") + e.what(), "", ""};
+    }
     Run run{Kind::Passed, "accepted", r.out, r.err};
     if (!r.started) return {Kind::CannotStart, "cannot start: " + r.failure, "", ""};
     if (r.overflowed) {
@@ -303,6 +320,8 @@ struct Stress {
     std::vector<std::unique_ptr<suite::Case>> cases;
     std::vector<std::vector<Kind>> kinds;  // per program, per instance
     std::vector<Failure> failures;         // per program
+    std::vector<std::string> refusals;     // per program, why a run could not start, if one did not
+    std::mutex lock;                       // of refusals
     int ran = 0;                           // instances whose runs all ended
 
     // Within the limits of the program: its row's predicate and every bound of its limits.
@@ -327,7 +346,7 @@ size_t resolve(const StressOptions& o, const suite::Task& task) {
         within = static_cast<size_t>(row - names.begin());
     }
     if (o.run.exhaustive) {
-        const int size = cli::exhaustive_size(o.run, task);
+        const int size = runs::exhaustive_size(o.run, task);
         if (task.exhaustive().count(size) > suite::kMostExhaustive) {
             throw cli::UsageError{"--exhaustive " + std::to_string(size) + " gives more than " +
                                   std::to_string(static_cast<long long>(suite::kMostExhaustive)) +
@@ -340,18 +359,19 @@ size_t resolve(const StressOptions& o, const suite::Task& task) {
 // Runs every program on every instance (a program that stops early only up to its first
 // failure), until a stop is asked for; false, with the reason on standard error, when an
 // instance cannot be checked.
-bool run_all(Stress& s, compare::Progress& progress, const std::string& label) {
+bool run_all(Stress& s, runs::Progress& progress, const std::string& label) {
     const int count = static_cast<int>(s.cases.size());
     progress.show(label + ": running " + std::to_string(count) + " instances", true);
     const size_t programs = s.o.programs.size();
     s.kinds.assign(programs, std::vector<Kind>(count, Kind::NotRun));
+    s.refusals.assign(programs, "");
     std::vector<std::atomic<int>> first(programs);
     for (auto& f : first) f = count;
     std::atomic<int> unchecked{-1}, ran{0};
     std::string unchecked_why;
     const auto begun = std::chrono::steady_clock::now();
     bool estimated = false;
-    compare::parallel(
+    runs::parallel(
         count, s.o.run.jobs,
         [&](int i) {
             if (process::stop_requested() || unchecked >= 0) return;
@@ -369,8 +389,13 @@ bool run_all(Stress& s, compare::Progress& progress, const std::string& label) {
             }
             for (size_t p = 0; p < programs; ++p) {
                 if (!wanted(p)) continue;
-                const Kind k = judged(s.o.programs[p], *s.cases[i], *answer, s.o).kind;
+                const Run r = judged(s.o.programs[p], *s.cases[i], *answer, s.o);
+                const Kind k = r.kind;
                 s.kinds[p][i] = k;
+                if (k == Kind::NoProcess) {
+                    std::lock_guard<std::mutex> hold(s.lock);
+                    if (s.refusals[p].empty()) s.refusals[p] = r.verdict;
+                }
                 if (k == Kind::NotRun || k == Kind::Passed) continue;
                 for (int seen = first[p]; i < seen && !first[p].compare_exchange_weak(seen, i);) {
                 }
@@ -401,7 +426,7 @@ bool run_all(Stress& s, compare::Progress& progress, const std::string& label) {
 }
 
 // The first failure of program p, shrunk where that is cheap to repeat and no stop was asked.
-Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
+Failure first_failure(const Stress& s, size_t p, runs::Progress& progress,
                       const std::string& label) {
     Failure f;
     const std::vector<Kind>& kinds = s.kinds[p];
@@ -412,7 +437,7 @@ Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
     f.kind = *bad;
     const Program& program = s.o.programs[p];
     // Whether the program still fails in the same way on an instance within the limits.
-    const compare::Probe probe = [&](const suite::Case& c, compare::Seen& seen) {
+    const runs::Probe probe = [&](const suite::Case& c, runs::Seen& seen) {
         if (!s.inside(c)) return false;
         suite::Judgement why;
         const auto answer = cli::reference_answer(s.task, c, s.reference, why);
@@ -422,7 +447,13 @@ Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
         return r.kind == f.kind;
     };
     const suite::Case& start = *s.cases[f.first];
-    compare::Seen seen;
+    if (f.kind == Kind::NoProcess) {
+        // The machine's limit, not the program: shown where it happened, not run again.
+        f.input = start.input();
+        f.verdict = s.refusals[p];
+        return f;
+    }
+    runs::Seen seen;
     if (process::stop_requested() || !probe(start, seen)) {
         // A failure that does not come back (a timing-dependent run): show it as it was.
         f.input = start.input();
@@ -430,7 +461,7 @@ Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
             process::stop_requested() ? "(not repeated: the run was stopped)" : "(did not repeat)";
         return f;
     }
-    compare::Shrunk shrunk;
+    runs::Shrunk shrunk;
     if (f.kind == Kind::TimedOut || s.o.run.exhaustive) {
         // Exhaustive instances come in size order, so the first failure is the smallest; a
         // time-out would cost a time limit per candidate.
@@ -439,7 +470,7 @@ Failure first_failure(const Stress& s, size_t p, compare::Progress& progress,
     } else {
         const std::string what = label + ": shrinking the failure of " + program.label;
         progress.show(what, true);
-        shrunk = compare::shrink_failure(progress, s.o.run.jobs, what, start, seen, probe);
+        shrunk = runs::shrink_failure(progress, s.o.run.jobs, what, start, seen, probe);
     }
     f.input = shrunk.at->input();
     f.output = shrunk.seen.output;
@@ -455,7 +486,7 @@ std::string report(const Stress& s) {
     std::ostringstream out;
     out << s.task.name() << ": " << count << " instance" << (count == 1 ? "" : "s");
     if (s.o.run.exhaustive) {
-        const int size = cli::exhaustive_size(s.o.run, s.task);
+        const int size = runs::exhaustive_size(s.o.run, s.task);
         out << ", every instance up to size " << size << " (N = " << size << ": "
             << s.task.exhaustive().text << ")";
     } else if (s.task.fixed()) {
@@ -496,8 +527,10 @@ std::string report(const Stress& s) {
         }
         out << ":\n";
         out << "  input:     " << flat(f.input) << "\n";
-        out << "  expected:  " << flat(f.expected) << "\n";
-        out << "  output:    " << flat(f.output) << "\n";
+        if (f.kind != Kind::NoProcess) {
+            out << "  expected:  " << flat(f.expected) << "\n";
+            out << "  output:    " << flat(f.output) << "\n";
+        }
         if (!f.errors.empty()) out << "  stderr:    " << first_lines(f.errors) << "\n";
         out << "  verdict:   " << f.verdict << "\n";
         out << "  reproduce: " << reproduce(s.o.programs[p], f.input) << "\n";
@@ -515,14 +548,14 @@ std::string report(const Stress& s) {
 int stress(const StressOptions& o) {
     const suite::Task* task = suite::task(o.task);
     if (!task) throw cli::UsageError{cli::unknown("task", o.task, cli::task_names())};
-    Stress s{o, *task, resolve(o, *task), {o.run.bin, kReferenceSeconds}, {}, {}, {}};
+    Stress s{o, *task, resolve(o, *task), {o.run.bin, kReferenceSeconds}, {}, {}, {}, {}, {}};
     const std::string reference_path = o.run.bin + "/" + task->programs()[0].name;
     if (task->exact() && access(reference_path.c_str(), X_OK) != 0) {
         std::cerr << "algosuite stress: the reference " << reference_path
                   << " is not there; --bin DIR names the folder of the suite's programs\n";
         return 1;
     }
-    for (auto& c : compare::instances(o.run, *task)) {
+    for (auto& c : runs::instances(o.run, *task)) {
         if (s.inside(*c)) s.cases.push_back(std::move(c));
     }
     struct sigaction action {};
@@ -530,7 +563,7 @@ int stress(const StressOptions& o) {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-    compare::Progress progress;
+    runs::Progress progress;
     const std::string label = "algosuite stress: " + task->name();
     if (!run_all(s, progress, label)) return 1;
     for (size_t p = 0; p < o.programs.size(); ++p) {
@@ -552,5 +585,5 @@ int run_stress(const std::vector<std::string>& args) {
         std::cout << usage;
         return 0;
     }
-    return cli::command("stress", 1, [&] { return stress(parse(args)); });
+    return stress(parse(args));
 }

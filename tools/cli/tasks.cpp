@@ -72,5 +72,5 @@ int run_tasks(const std::vector<std::string>& args) {
         std::cout << kUsage;
         return 0;
     }
-    return cli::command("tasks", 1, [&] { return list(args); });
+    return list(args);
 }

@@ -121,5 +121,5 @@ int run_validate(const std::vector<std::string>& args) {
         std::cout << kUsage;
         return 0;
     }
-    return cli::command("validate", kCannotRead, [&] { return validate(args); });
+    return validate(args);
 }

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "package/files.h"
-#include "process.h"
+#include "process/process.h"
 #include "suite/layout.h"
 
 namespace package {

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <mutex>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "package/card.h"
@@ -52,16 +55,35 @@ std::uint64_t power_of_two_at_least(std::uint64_t v) {
     return p;
 }
 
-// Calls each(0 .. count - 1) on up to `jobs` threads.
+// Calls each(0 .. count - 1) on up to `jobs` threads. An exception of an item, or a thread that
+// cannot start, stops the items not yet begun and is thrown once every thread has ended.
 void parallel(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& each) {
     std::atomic<std::size_t> next{0};
+    std::mutex lock;
+    std::exception_ptr failure;
+    const auto stop = [&](std::exception_ptr why) {
+        std::lock_guard<std::mutex> hold(lock);
+        if (!failure) failure = why;
+        next = count;
+    };
     const auto work = [&] {
-        for (std::size_t i; (i = next++) < count;) each(i);
+        try {
+            for (std::size_t i; (i = next++) < count;) each(i);
+        } catch (...) {
+            stop(std::current_exception());
+        }
     };
     std::vector<std::thread> workers;
-    for (std::size_t k = 1; k < std::min<std::size_t>(jobs, count); ++k) workers.emplace_back(work);
+    try {
+        for (std::size_t k = 1; k < std::min<std::size_t>(jobs, count); ++k)
+            workers.emplace_back(work);
+    } catch (const std::system_error& e) {
+        stop(std::make_exception_ptr(
+            std::runtime_error(std::string("cannot start a thread: ") + e.code().message())));
+    }
     work();
     for (std::thread& w : workers) w.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 // How a run that did not end well ended, as a judge reports it.
@@ -691,7 +713,13 @@ class Exporter {
             const std::string zip = target_ + ".zip";
             const std::string partial = o_.out + "/." + name_ + ".zip.partial";
             fs::remove(partial, ignored);
-            const std::string why = write_zip(o_.zip, target_, partial);
+            std::string why;
+            try {
+                why = write_zip(o_.zip, target_, partial);
+            } catch (...) {
+                fs::remove(partial, ignored);
+                throw;
+            }
             if (!why.empty() || std::rename(partial.c_str(), zip.c_str()) != 0) {
                 fs::remove(partial, ignored);
                 return failed(why.empty() ? "cannot write " + zip : why);

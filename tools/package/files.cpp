@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "process.h"
+#include "process/process.h"
 
 namespace package {
 

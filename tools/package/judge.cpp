@@ -18,7 +18,7 @@
 #include <fstream>
 #include <thread>
 
-#include "process.h"
+#include "process/process.h"
 
 namespace package {
 
@@ -76,6 +76,43 @@ void set_limit(int resource, rlim_t value) {
     _exit(127);
 }
 
+// Waits for the traced run `pid` to end, reading its peak virtual size as it exits and passing
+// on every other signal; stops it at the wall-clock guard. True when the guard stopped it.
+bool wait_traced(pid_t pid, const Limits& limits, int& status, rusage& usage, std::uint64_t& peak) {
+    const auto start = std::chrono::steady_clock::now();
+    const double guard = std::max(kLeastGuard, kGuardFactor * limits.seconds);
+    bool guarded = false, traced = false;
+    auto pause = std::chrono::microseconds(100);
+    for (;;) {
+        const pid_t got = wait4(pid, &status, WNOHANG, &usage);
+        if (got < 0 && errno == EINTR) continue;
+        if (got == 0) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+            if (spent.count() > guard && !guarded) {
+                guarded = true;
+                kill(-pid, SIGKILL);
+                kill(pid, SIGKILL);
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::microseconds(10000));
+            continue;
+        }
+        if (got < 0 || !WIFSTOPPED(status)) break;
+        long deliver = 0;
+        if (!traced) {
+            // The stop after the exec: from here on the exit stops it once more.
+            traced = true;
+            ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+        } else if (status >> 8 == (SIGTRAP | PTRACE_EVENT_EXIT << 8)) {
+            peak = peak_of(pid);
+        } else {
+            deliver = WSTOPSIG(status);
+        }
+        ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(deliver));
+    }
+    return guarded;
+}
+
 }  // namespace
 
 const std::vector<std::string> kBuildFlags = {"-g", "-O2", "-std=gnu++23", "-static"};
@@ -113,55 +150,31 @@ Run run(const std::string& binary, const std::string& input, const std::string& 
             if (fd >= 0) close(fd);
         }
     };
-    if (in < 0 || out < 0 || err < 0 || pipe2(report, O_CLOEXEC) != 0) {
+    if (in < 0 || out < 0 || err < 0) {
         result.failure = std::strerror(errno);
         close_all();
         return result;
+    }
+    // A pipe or process the machine refuses is no fault of the program: the export stops.
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        const int error = errno;
+        close_all();
+        throw process::Fault("make a pipe", error);
     }
     const pid_t pid = fork();
     if (pid == 0) child(binary.c_str(), in, out, err, limits, report[1]);
+    const int fork_error = errno;
     close(report[1]);
     report[1] = -1;
     if (pid < 0) {
-        result.failure = std::strerror(errno);
         close_all();
-        return result;
+        throw process::Fault("start a process", fork_error);
     }
     int exec_error = 0;
     const bool exec_failed = read(report[0], &exec_error, sizeof exec_error) == sizeof exec_error;
-    const auto start = std::chrono::steady_clock::now();
-    const double guard = std::max(kLeastGuard, kGuardFactor * limits.seconds);
-    bool guarded = false, traced = false;
     int status = 0;
     rusage usage{};
-    auto pause = std::chrono::microseconds(100);
-    for (;;) {
-        const pid_t got = wait4(pid, &status, WNOHANG, &usage);
-        if (got < 0 && errno == EINTR) continue;
-        if (got == 0) {
-            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-            if (spent.count() > guard && !guarded) {
-                guarded = true;
-                kill(-pid, SIGKILL);
-                kill(pid, SIGKILL);
-            }
-            std::this_thread::sleep_for(pause);
-            pause = std::min(pause * 2, std::chrono::microseconds(10000));
-            continue;
-        }
-        if (got < 0 || !WIFSTOPPED(status)) break;
-        long deliver = 0;
-        if (!traced) {
-            // The stop after the exec: from here on the exit stops it once more.
-            traced = true;
-            ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
-        } else if (status >> 8 == (SIGTRAP | PTRACE_EVENT_EXIT << 8)) {
-            result.peak = peak_of(pid);
-        } else {
-            deliver = WSTOPSIG(status);
-        }
-        ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(deliver));
-    }
+    const bool guarded = wait_traced(pid, limits, status, usage, result.peak);
     kill(-pid, SIGKILL);
     close_all();
     if (exec_failed) {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "package/files.h"
-#include "process.h"
+#include "process/process.h"
 
 extern char** environ;
 

@@ -1,17 +1,20 @@
 // Running and tallying: every program of a task on the same instances.
-#include "compare/run.h"
+#include "runs/run.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <iostream>
 #include <mutex>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
-#include "process.h"
+#include "process/process.h"
 
-namespace compare {
+namespace runs {
 
 namespace {
 
@@ -41,19 +44,37 @@ void parallel(int count, int jobs, const std::function<void(int)>& work,
               const std::function<void(int)>& progress) {
     std::atomic<int> next{0}, done{0};
     std::mutex lock;
+    std::exception_ptr failure;
+    // A failed item (a process the machine refused, a lack of memory) stops the others from
+    // starting; the items under way end, and the failure goes on once every thread is joined.
+    const auto stop = [&](std::exception_ptr why) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!failure) failure = why;
+        next = count;
+    };
     auto worker = [&]() {
         for (int i = next++; i < count; i = next++) {
-            work(i);
-            const int finished = ++done;
-            if (progress) {
-                std::lock_guard<std::mutex> guard(lock);
-                progress(finished);
+            try {
+                work(i);
+                const int finished = ++done;
+                if (progress) {
+                    std::lock_guard<std::mutex> guard(lock);
+                    progress(finished);
+                }
+            } catch (...) {
+                stop(std::current_exception());
             }
         }
     };
     std::vector<std::thread> threads;
-    for (int k = 0; k < std::min(jobs, count); ++k) threads.emplace_back(worker);
+    try {
+        for (int k = 0; k < std::min(jobs, count); ++k) threads.emplace_back(worker);
+    } catch (const std::system_error& e) {
+        stop(std::make_exception_ptr(
+            std::runtime_error(std::string("cannot start a thread: ") + e.code().message())));
+    }
     for (std::thread& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 Progress::Progress() : terminal_(isatty(2)) {}
@@ -74,9 +95,9 @@ void Progress::clear() {
     if (terminal_) std::cerr << "\r\033[K" << std::flush;
 }
 
-std::vector<std::unique_ptr<suite::Case>> instances(const cli::SharedOptions& o,
+std::vector<std::unique_ptr<suite::Case>> instances(const SharedOptions& o,
                                                     const suite::Task& task) {
-    if (o.exhaustive) return task.every(cli::exhaustive_size(o, task));
+    if (o.exhaustive) return task.every(exhaustive_size(o, task));
     const int count = task.count(o.instances);
     // Each task draws from its own stream, fixed by the seed and the task's name.
     unsigned stream = 2166136261u;
@@ -88,7 +109,7 @@ std::vector<std::unique_ptr<suite::Case>> instances(const cli::SharedOptions& o,
     return cases;
 }
 
-Outcome run(const cli::SharedOptions& o, const Runner& runner, Progress& progress,
+Outcome run(const SharedOptions& o, const Runner& runner, Progress& progress,
             const suite::Task& task) {
     Outcome out;
     out.programs = task.programs();
@@ -158,4 +179,4 @@ std::optional<std::string> failure(const suite::Program& p, const Tally& t,
     return std::nullopt;
 }
 
-}  // namespace compare
+}  // namespace runs

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "compare/run.h"
+#include "runs/run.h"
 #include "suite/task.h"
 
-namespace compare {
+namespace runs {
 
 // What a probe saw on a failing instance: the program's output, what was expected instead, the
 // verdict on it and the program's standard error (empty where the probe gives none).
@@ -44,4 +44,4 @@ void shrink(const Runner& runner, Progress& progress, int jobs,
             const std::vector<suite::Program>& programs, size_t p, const suite::Case& start,
             Tally& t);
 
-}  // namespace compare
+}  // namespace runs

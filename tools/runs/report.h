@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/options.h"
-#include "compare/run.h"
+#include "runs/options.h"
+#include "runs/run.h"
 #include "suite/task.h"
 
-namespace compare {
+namespace runs {
 
 // A program's first difference, shrunk: the instance and both answers.
 struct Difference {
@@ -31,9 +31,9 @@ struct Report {
 std::string relation_text(const suite::Task& task, const suite::Program& p,
                           const std::string& reference);
 
-Report report(const cli::SharedOptions& o, const suite::Task& task, const Outcome& outcome);
+Report report(const SharedOptions& o, const suite::Task& task, const Outcome& outcome);
 
 std::string text(const Report& r);
 std::string markdown(const Report& r);
 
-}  // namespace compare
+}  // namespace runs

@@ -1,5 +1,5 @@
 // The report of a task, as a table and the shrunk differences, in plain text or Markdown.
-#include "compare/report.h"
+#include "runs/report.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 
 #include "suite/source.h"
 
-namespace compare {
+namespace runs {
 
 namespace {
 
@@ -71,7 +71,7 @@ std::string relation_text(const suite::Task& task, const suite::Program& p,
     return "";
 }
 
-Report report(const cli::SharedOptions& o, const suite::Task& task, const Outcome& outcome) {
+Report report(const SharedOptions& o, const suite::Task& task, const Outcome& outcome) {
     const std::vector<suite::Program>& programs = outcome.programs;
     const std::string reference = programs[0].name;
     const int count = static_cast<int>(outcome.cases.size());
@@ -80,7 +80,7 @@ Report report(const cli::SharedOptions& o, const suite::Task& task, const Outcom
     std::ostringstream head;
     head << count << " instance" << (count == 1 ? "" : "s");
     if (o.exhaustive) {
-        const int size = cli::exhaustive_size(o, task);
+        const int size = exhaustive_size(o, task);
         head << ": every instance up to size " << size << " (N = " << size << ": "
              << task.exhaustive().text << ")";
     } else if (task.fixed()) {
@@ -158,4 +158,4 @@ std::string markdown(const Report& r) {
     return out.str();
 }
 
-}  // namespace compare
+}  // namespace runs

@@ -1,9 +1,9 @@
-// Runs every program of a task on the same random instances and shows how each one's answers
-// relate to the task's reference program: those that must agree never differ, those that answer
-// differently on purpose differ at least once, and the reference matches the brute force.
-// The first difference of each program is shrunk to a small instance and shown.
-// This file reads the options and runs the chosen tasks; the runs and tallies (run), the
-// shrinking (shrink) and the report (report) are beside it, the tasks in tools/suite/.
+// algosuite compare: runs every program of a task on the same random instances and shows how each
+// one's answers relate to the task's reference program: those that must agree never differ, those
+// that answer differently on purpose differ at least once, and the reference matches the brute
+// force. The first difference of each program is shrunk to a small instance and shown. This file
+// reads the options and runs the chosen tasks; the runs and tallies, the shrinking and the report
+// are in tools/runs/ (which stress shares), the tasks in tools/suite/.
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,9 +13,9 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
-#include "compare/report.h"
-#include "compare/run.h"
-#include "compare/shrink.h"
+#include "runs/report.h"
+#include "runs/run.h"
+#include "runs/shrink.h"
 #include "suite/task.h"
 
 namespace {
@@ -38,10 +38,12 @@ std::string usage_text() {
            "fields:\n"
            "                   task, name, relation (reference, agrees or differs), range (- for\n"
            "                   every instance), cost, the benchmark floor's reading mode\n" +
-           cli::run_options_help() +
+           cli::run_options_help() + cli::supervisor_help() +
            "Exit status: 0 when every program shows its stated relation, 1 otherwise or when the "
            "run\n"
-           "cannot be made (memory, a failed write), 2 on a usage error.\n";
+           "cannot be made (memory, a process or thread the machine refuses, a failed write), 2 on "
+           "a "
+           "usage\nerror.\n";
 }
 
 CompareOptions parse(const std::vector<std::string>& args) {
@@ -77,9 +79,9 @@ bool room(const cli::SharedOptions& o, const suite::Task& task) {
 }
 
 // Runs one task and writes its report; returns the failures, one line each.
-std::vector<std::string> check(const CompareOptions& o, compare::Progress& progress,
+std::vector<std::string> check(const CompareOptions& o, runs::Progress& progress,
                                const suite::Task& task) {
-    const compare::Runner runner(o.run.bin, o.run.timeout);
+    const runs::Runner runner(o.run.bin, o.run.timeout);
     const std::vector<suite::Program>& programs = task.programs();
     std::vector<std::string> failures;
     for (const suite::Program& p : programs) {
@@ -90,21 +92,21 @@ std::vector<std::string> check(const CompareOptions& o, compare::Progress& progr
     }
     if (!failures.empty()) return failures;
 
-    compare::Outcome outcome = compare::run(o.run, runner, progress, task);
+    runs::Outcome outcome = runs::run(o.run, runner, progress, task);
     for (size_t p = 0; p < programs.size(); ++p) {
-        compare::Tally& t = outcome.tallies[p];
+        runs::Tally& t = outcome.tallies[p];
         if (t.first < 0) continue;
         progress.show("algosuite compare: " + task.name() + ": shrinking the difference of " +
                           programs[p].name,
                       true);
-        compare::shrink(runner, progress, o.run.jobs, programs, p, *outcome.cases[t.first], t);
+        runs::shrink(runner, progress, o.run.jobs, programs, p, *outcome.cases[t.first], t);
     }
     progress.clear();
 
-    const compare::Report report = compare::report(o.run, task, outcome);
-    std::cout << (o.markdown ? compare::markdown(report) : compare::text(report));
+    const runs::Report report = runs::report(o.run, task, outcome);
+    std::cout << (o.markdown ? runs::markdown(report) : runs::text(report));
     for (size_t p = 0; p < programs.size(); ++p) {
-        if (auto why = compare::failure(programs[p], outcome.tallies[p], programs[0].name)) {
+        if (auto why = runs::failure(programs[p], outcome.tallies[p], programs[0].name)) {
             failures.push_back(programs[p].name + ": " + *why);
         }
     }
@@ -133,7 +135,7 @@ int compare_tasks(const CompareOptions& o) {
     }
     for (const suite::Task* t : chosen) {
         if (!o.run.exhaustive) continue;
-        const int size = cli::exhaustive_size(o.run, *t);
+        const int size = runs::exhaustive_size(o.run, *t);
         const long double count = t->exhaustive().count(size);
         if (count > suite::kMostExhaustive) {
             throw cli::UsageError{
@@ -151,7 +153,7 @@ int compare_tasks(const CompareOptions& o) {
         }
     }
 
-    compare::Progress progress;
+    runs::Progress progress;
     std::vector<std::string> failures;
     size_t shown = 0;
     for (const suite::Task* t : chosen) {
@@ -181,5 +183,5 @@ int run_compare(const std::vector<std::string>& args) {
         std::cout << usage;
         return 0;
     }
-    return cli::command("compare", 1, [&] { return compare_tasks(parse(args)); });
+    return compare_tasks(parse(args));
 }

@@ -3,12 +3,19 @@
 // that uses more processor time than its limit is killed, and so is one that neither uses it nor
 // ends (a sleep, a wait on a silent pipe) within a wall-clock guard several times the limit: a
 // run is judged by its own work, never by how busy the machine is. Safe to call from several
-// threads at once: every pipe is close-on-exec and everything the child needs is prepared before
-// the fork.
+// threads at once: every pipe is close-on-exec and the runner copies nothing of its memory.
+//
+// Each run has a supervisor of its own (tools/process/supervise.cpp), started as the runner's
+// child, that starts the program and, when the run ends or the runner dies (SIGKILL included),
+// kills the program's process group and every process that descends from it, whatever group or
+// session it moved to. Only a process that something outside the run starts for it (a service
+// manager, a server it asks) is beyond reach. The parts: start.h starts the supervisor,
+// streams.h moves the program's streams, reap.h reads how the run ended.
 #pragma once
 
 #include <csignal>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,9 +65,15 @@ struct Options {
 // The wall-clock guard of a run is this many times its processor-time limit.
 constexpr double kGuardFactor = 5;
 
-// Runs the program at `path`, each run in a process group of its own: when the run ends, times
-// out or is stopped, the whole group is killed, so that no process the program started outlives
-// it (one that leaves the group on purpose, with setsid, is beyond reach).
+// The machine refused what a run needs (a pipe, a process: a limit on the number of processes
+// reached, no memory), which is no fault of the program: "cannot start a process: REASON".
+struct Fault : std::runtime_error {
+    Fault(const std::string& what, int error);
+};
+
+// Runs the program at `path` in a process group of its own: when the run ends, times out or is
+// stopped, its supervisor kills the group and every process descended from the program. Throws
+// a Fault where a pipe or process cannot be made.
 Result run(const std::string& path, const std::string& input, const Options& options = {});
 
 // Asks every run under way and every later one to stop at once (their groups killed); safe to

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/options.h"
+#include "runs/options.h"
 #include "suite/task.h"
 
-namespace compare {
+namespace runs {
 
 // One program's run on one instance.
 struct Result {
@@ -41,7 +41,9 @@ class Runner {
     double seconds_;
 };
 
-// Calls work(0) … work(count - 1) on `jobs` threads; progress(done) after each finishes.
+// Calls work(0) … work(count - 1) on `jobs` threads; progress(done) after each finishes. An
+// exception of an item, or a thread that cannot start, stops the items not yet begun and is
+// thrown once every thread has ended ("cannot start a thread: REASON").
 void parallel(int count, int jobs, const std::function<void(int)>& work,
               const std::function<void(int)>& progress = {});
 
@@ -69,17 +71,17 @@ struct Outcome {
 
 // The instances of a run: every one up to the exhaustive size, or the task's count of instances
 // drawn from its own stream of the seed.
-std::vector<std::unique_ptr<suite::Case>> instances(const cli::SharedOptions& o,
+std::vector<std::unique_ptr<suite::Case>> instances(const SharedOptions& o,
                                                     const suite::Task& task);
 
 // Draws the task's instances from its own stream of the seed, runs every program on those in its
 // range and tallies the answers: the reference's against its check, every other program's
 // against the reference's.
-Outcome run(const cli::SharedOptions& o, const Runner& runner, Progress& progress,
+Outcome run(const SharedOptions& o, const Runner& runner, Progress& progress,
             const suite::Task& task);
 
 // Whether the program shows its stated relation; the reason when it does not.
 std::optional<std::string> failure(const suite::Program& p, const Tally& t,
                                    const std::string& reference);
 
-}  // namespace compare
+}  // namespace runs

@@ -1,5 +1,5 @@
 // Greedy shrinking: move to the first smaller instance that still differs, until none does.
-#include "compare/shrink.h"
+#include "runs/shrink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-namespace compare {
+namespace runs {
 
 namespace {
 
@@ -116,4 +116,4 @@ void shrink(const Runner& runner, Progress& progress, int jobs,
     t.steps = s.steps;
 }
 
-}  // namespace compare
+}  // namespace runs
