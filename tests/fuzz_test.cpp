@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "process/process.h"
 #include "run.h"
 #include "table.h"
 
