@@ -24,6 +24,19 @@ std::string shown(std::string_view bytes, bool cut = false);
 // The same, quoted, cut after `most` bytes.
 std::string quote(std::string_view bytes, std::size_t most = kShownBytes);
 
+// How many characters of a program's text (an answer, its standard error) a report shows on one
+// line before it is cut.
+constexpr std::size_t kShownLine = 300;
+
+// A program's text on one line, as a report shows it: its lines joined by " / " (the newlines at
+// its end dropped), cut after `most` characters, every byte that is not printable escaped;
+// "(nothing)" for an empty text.
+std::string flat(std::string_view text, std::size_t most = kShownLine);
+
+// The first `count` lines of a text (a program's standard error) on one line, as `flat` shows
+// them, with " / ..." where more follow.
+std::string first_lines(std::string_view text, std::size_t count);
+
 class Source {
   public:
     // Why the bytes ended before their end.
