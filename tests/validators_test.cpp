@@ -86,8 +86,8 @@ process::Result compile(const std::vector<std::string>& flags, const std::string
 // The joined file as the export writes it, built into `binary`; false after a failure.
 bool build(const Validator& v, const std::string& folder, const std::string& binary) {
     std::string text, error;
-    const bool joined = package::package_source(kTools + "/suite/judge/" + v.main, {kTools},
-                                                  v.task, "suite/" + v.task + ".h", text, error);
+    const bool joined = package::package_source(kTools + "/suite/judge/" + v.main, {kTools}, v.task,
+                                                "suite/" + v.task + ".h", text, error);
     EXPECT_TRUE(joined) << error;
     if (!joined) return false;
     const std::string what = v.main.substr(0, v.main.find('_'));
@@ -262,6 +262,53 @@ INSTANTIATE_TEST_SUITE_P(Packages, JoinedValidator, testing::ValuesIn(validators
                          [](const testing::TestParamInfo<Validator>& row) {
                              return row_name(row.param);
                          });
+
+// Streams that other people hand the input validator: huge, from a pipe or from a file. Each row
+// is a shell command (V the input validator of stride, FILE a file in the test's folder) run under
+// a 2 GiB address-space limit, the validator's status and the start of its standard error; the
+// command's peak memory stays far below what holding the stream would take: a file is read in
+// blocks, twice, and a pipe's bytes are refused at the first that breaks the instance.
+struct HostileInput {
+    std::string name, command;
+    int status;
+    std::string err;
+};
+
+constexpr long kInputMemoryKib = 64 * 1024;
+
+const std::vector<HostileInput> kHostileInputs = {
+    {"1.2 GB of zeros on a pipe", "head -c 1200000000 /dev/zero | V", kInvalid, "token 1, \"\\x00"},
+    {"1.2 GB of zeros in a file", "truncate -s 1200000000 FILE && V < FILE", kInvalid,
+     "token 1, \"\\x00"},
+    {"a file past the limit",
+     "{ printf '2 0\\n1 1\\n'; yes ''; } | head -c 1100000000 > FILE && V < FILE", kInvalid,
+     "the input is longer than 1073741824 bytes\n"},
+};
+
+// The rows run in one test, which builds the validator once.
+TEST(InputValidator, HostileStreamsEndWithinMemory) {
+    TempFolder temp("input-validator-test");
+    ASSERT_FALSE(temp.path().empty());
+    const std::string binary = temp.path() + "/validator";
+    if (!build({"stride", "input_validator.cpp"}, temp.path(), binary)) return;
+    for (const HostileInput& h : kHostileInputs) {
+        std::string command = "ulimit -v 2097152 && " + h.command;
+        for (const auto& [word, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"FILE", temp.path() + "/input"}, {"V", binary}}) {
+            for (std::size_t at; (at = command.find(" " + word)) != std::string::npos;)
+                command.replace(at + 1, word.size(), value);
+        }
+        process::Options options;
+        options.seconds = 60;
+        options.args = {"-c", command};
+        const process::Result r = process::run("/bin/sh", "", options);
+        EXPECT_EQ(r.status, h.status) << h.name << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind(h.err, 0), 0u) << h.name << "\n" << r.err;
+        EXPECT_FALSE(r.timed_out) << h.name;
+        EXPECT_LT(r.peak_kib, kInputMemoryKib) << h.name;
+        fs::remove(temp.path() + "/input");
+    }
+}
 
 // Each included file once, after every file it includes; then the .cpp beside each included
 // header (b.cpp, with the header c.h that only it includes), then the main. A generated file is

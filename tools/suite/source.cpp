@@ -104,6 +104,16 @@ bool Source::refill() {
             if (got == 0) return false;
         }
         read_ += got;
+        if (kept_ != nullptr) {
+            // Grown by doubling, as a string grows, but never past the limit.
+            const std::size_t need = kept_->size() + static_cast<std::size_t>(got);
+            if (need > kept_->capacity()) {
+                std::size_t grown = std::max(need, 2 * kept_->capacity());
+                if (limit_ != 0) grown = std::min<std::size_t>(grown, limit_);
+                kept_->reserve(std::max(grown, need));
+            }
+            kept_->append(buffer_.data(), static_cast<std::size_t>(got));
+        }
         at_ = buffer_.data();
         end_ = buffer_.data() + got;
         return true;

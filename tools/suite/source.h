@@ -62,6 +62,10 @@ class Source {
         return c;
     }
 
+    // Keeps a copy of every byte later read from the descriptor in `into`, which grows to the
+    // limit at most: for a reader that needs the bytes of a pipe again.
+    void keep(std::string* into) { kept_ = into; }
+
     Failure failure() const { return failure_; }
     // The failure as a sentence: "no byte arrived for 60 s", "the read failed: REASON",
     // "it is longer than its limit of N bytes"; "" when there is none.
@@ -82,6 +86,7 @@ class Source {
     Failure failure_ = Failure::None;
     int error_ = 0;  // errno of a failed read
     std::vector<char> buffer_;
+    std::string* kept_ = nullptr;
 };
 
 inline bool space(int c) {
