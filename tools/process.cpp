@@ -58,8 +58,8 @@ void bind(const Stream& stream, int pipe_end, int file, int target) {
     }
 }
 
-// The processor time a running (or exited, not yet reaped) child has used so far, with that of
-// the children it waited for, from /proc; 0 when it cannot be read.
+}  // namespace
+
 double used_seconds(pid_t pid) {
     char path[64];
     std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
@@ -82,6 +82,8 @@ double used_seconds(pid_t pid) {
     return static_cast<double>(ticks[0] + ticks[1] + ticks[2] + ticks[3]) /
            static_cast<double>(sysconf(_SC_CLK_TCK));
 }
+
+namespace {
 
 // True once the child has ended; it stays a zombie to be reaped, and its /proc entry readable.
 bool exited(pid_t pid) {

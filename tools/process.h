@@ -7,6 +7,8 @@
 // the fork.
 #pragma once
 
+#include <sys/types.h>
+
 #include <csignal>
 #include <cstddef>
 #include <string>
@@ -62,6 +64,10 @@ constexpr double kGuardFactor = 5;
 // out or is stopped, the whole group is killed, so that no process the program started outlives
 // it (one that leaves the group on purpose, with setsid, is beyond reach).
 Result run(const std::string& path, const std::string& input, const Options& options = {});
+
+// The processor time a living (or exited, not yet reaped) process has used, with that of the
+// children it waited for, from /proc; 0 when it cannot be read.
+double used_seconds(pid_t pid);
 
 // Asks every run under way and every later one to stop at once (their groups killed); safe to
 // call from a signal handler.
