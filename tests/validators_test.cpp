@@ -4,7 +4,8 @@
 // gnu++20 as well, under -Wall -Wextra without a warning; then it judges the task's examples,
 // junk and outputs exactly as the suite's strict reader, package bounds and checker do in this
 // process: 42 or 43, the first broken rule on standard error, the checker's verdict in
-// judgemessage.txt. Then the joiner's order on a few small files, and its errors.
+// judgemessage.txt; stride's input validator also meets hostile streams within a memory ceiling.
+// Then the joiner's order on a few small files, and its errors.
 #include "package/validators.h"
 
 #include <gtest/gtest.h>
@@ -242,27 +243,6 @@ void expect_output_validator(const suite::Task& task, const std::string& binary,
     EXPECT_EQ(r.err, folder + "/broken.in is not a valid instance: " + error + "\n");
 }
 
-class JoinedValidator : public testing::TestWithParam<Validator> {};
-
-TEST_P(JoinedValidator, BuildsAloneAndJudgesAsTheSuite) {
-    const Validator& v = GetParam();
-    TempFolder temp("joined-validator-test");
-    ASSERT_FALSE(temp.path().empty());
-    const std::string binary = temp.path() + "/validator";
-    if (!build(v, temp.path(), binary)) return;
-    const suite::Task& task = *suite::task(v.task);
-    if (v.main == "input_validator.cpp") {
-        expect_input_validator(task, binary);
-    } else {
-        expect_output_validator(task, binary, temp.path());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Packages, JoinedValidator, testing::ValuesIn(validators()),
-                         [](const testing::TestParamInfo<Validator>& row) {
-                             return row_name(row.param);
-                         });
-
 // Streams that other people hand the input validator: huge, from a pipe or from a file. Each row
 // is a shell command (V the input validator of stride, FILE a file in the test's folder) run under
 // a 2 GiB address-space limit, the validator's status and the start of its standard error; the
@@ -285,16 +265,12 @@ const std::vector<HostileInput> kHostileInputs = {
      "the input is longer than 1073741824 bytes\n"},
 };
 
-// The rows run in one test, which builds the validator once.
-TEST(InputValidator, HostileStreamsEndWithinMemory) {
-    TempFolder temp("input-validator-test");
-    ASSERT_FALSE(temp.path().empty());
-    const std::string binary = temp.path() + "/validator";
-    if (!build({"stride", "input_validator.cpp"}, temp.path(), binary)) return;
+// The rows, run by the input validator of stride, built by its JoinedValidator row.
+void expect_hostile_streams(const std::string& binary, const std::string& folder) {
     for (const HostileInput& h : kHostileInputs) {
         std::string command = "ulimit -v 2097152 && " + h.command;
         for (const auto& [word, value] : std::vector<std::pair<std::string, std::string>>{
-                 {"FILE", temp.path() + "/input"}, {"V", binary}}) {
+                 {"FILE", folder + "/input"}, {"V", binary}}) {
             for (std::size_t at; (at = command.find(" " + word)) != std::string::npos;)
                 command.replace(at + 1, word.size(), value);
         }
@@ -306,9 +282,31 @@ TEST(InputValidator, HostileStreamsEndWithinMemory) {
         EXPECT_EQ(r.err.rfind(h.err, 0), 0u) << h.name << "\n" << r.err;
         EXPECT_FALSE(r.timed_out) << h.name;
         EXPECT_LT(r.peak_kib, kInputMemoryKib) << h.name;
-        fs::remove(temp.path() + "/input");
+        fs::remove(folder + "/input");
     }
 }
+
+class JoinedValidator : public testing::TestWithParam<Validator> {};
+
+TEST_P(JoinedValidator, BuildsAloneAndJudgesAsTheSuite) {
+    const Validator& v = GetParam();
+    TempFolder temp("joined-validator-test");
+    ASSERT_FALSE(temp.path().empty());
+    const std::string binary = temp.path() + "/validator";
+    if (!build(v, temp.path(), binary)) return;
+    const suite::Task& task = *suite::task(v.task);
+    if (v.main == "input_validator.cpp") {
+        expect_input_validator(task, binary);
+        if (v.task == "stride") expect_hostile_streams(binary, temp.path());
+    } else {
+        expect_output_validator(task, binary, temp.path());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, JoinedValidator, testing::ValuesIn(validators()),
+                         [](const testing::TestParamInfo<Validator>& row) {
+                             return row_name(row.param);
+                         });
 
 // Each included file once, after every file it includes; then the .cpp beside each included
 // header (b.cpp, with the header c.h that only it includes), then the main. A generated file is
