@@ -165,16 +165,18 @@ Run run(const std::string& binary, const std::string& input, const std::string& 
             if (!killed) {
                 if (process::stop_requested() || (cancel != nullptr && *cancel)) {
                     killed = result.stopped = true;
-                } else if (now - start > guard) {
-                    killed = result.guarded = true;
                 } else if (now - last_look >= kLook) {
+                    // A stall is named first: a run that waits reaches the guard no sooner.
                     last_look = now;
                     const double used = process::used_seconds(pid);
                     if (used > last_used) {
                         last_used = used;
                         last_growth = now;
-                    } else if (now - last_growth >= stall) {
+                    }
+                    if (now - last_growth >= stall) {
                         killed = result.stalled = true;
+                    } else if (now - start > guard) {
+                        killed = result.guarded = true;
                     }
                 }
                 if (killed) {
