@@ -13,18 +13,34 @@
 // default rules, and the time limit inferred from those runs as the format defines it. Then: the
 // same seed gives the same files, an existing package needs --force, a failed write leaves
 // nothing behind, the usage errors, a rendered statement in place of the LaTeX one, a stated
-// memory limit, a Python solution accepted, and the input validator's sentences.
+// memory limit, a Python solution accepted, and the input validator's sentences. Last, the
+// faults of the machine and of a doctored checkout (signals at each stage, a reference that
+// hangs or floods, a full disk, names a zip cannot hold, two exports at once), each leaving no
+// process, no file and the old package as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
@@ -33,6 +49,7 @@
 #include <thread>
 #include <vector>
 
+#include "checkout.h"
 #include "process/process.h"
 #include "run.h"
 #include "suite/task.h"
@@ -1277,6 +1294,7 @@ TEST(Package, ExistingPackageNeedsForce) {
     const std::string out = temp.path() + "/packages";
     fs::create_directories(out + "/split/data/secret");
     std::ofstream(out + "/split/data/secret/stale.in") << "1\n1\n1\n";
+    std::ofstream(out + "/split/problem.yaml") << "name: split\n";  // --force replaces a package
     const process::Result refused = algosuite({"package", "split", "--out", out});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
@@ -1386,5 +1404,600 @@ TEST(Package, ErrorsAreOneLine) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: algosuite package TASK... | --all", 0), 0u) << help.out;
 }
+
+// Faults of the machine and of a doctored checkout, met by exports of the smallest tasks. A
+// scene holds the folders of one row: the packages' folder OUT, the exports' TMPDIR, the file
+// PIDS where stand-ins write the ids of the processes they start, and a folder of stand-in
+// programs put first on the exports' PATH.
+struct Scene {
+    TempFolder temp{"package-fault-test"};
+    std::string root = temp.path();
+    std::string out = root + "/out", tmp = root + "/tmp", pids = root + "/pids",
+                stubs = root + "/stubs";
+    std::string tmpdir = tmp;  // the exports' TMPDIR
+    std::unique_ptr<Checkout> checkout;
+    std::vector<std::string> mounted;  // file systems the row mounted, unmounted at the end
+
+    Scene() {
+        fs::create_directories(tmp);
+        fs::create_directories(stubs);
+    }
+    ~Scene() {
+        for (const std::string& m : mounted) umount2(m.c_str(), MNT_DETACH);
+    }
+    // A checkout of the row's own, PIDS in each replaced file standing for the file of the ids.
+    void doctor(const std::string& file, std::string text) {
+        if (!checkout) checkout = std::make_unique<Checkout>("package-fault-checkout");
+        for (std::size_t at; (at = text.find("PIDS")) != std::string::npos;)
+            text.replace(at, 4, pids);
+        checkout->replace(file, text);
+    }
+    // A stand-in shell script STUBS/NAME, PIDS in it standing for the file of the ids.
+    void stub(const std::string& name, std::string body) const {
+        for (std::size_t at; (at = body.find("PIDS")) != std::string::npos;)
+            body.replace(at, 4, pids);
+        const std::string path = stubs + "/" + name;
+        std::ofstream(path) << "#!/bin/sh\n" << body;
+        chmod(path.c_str(), 0755);
+    }
+    // A small tmpfs at `path`; false where this process may not mount one.
+    bool mount_at(const std::string& path, const std::string& size) {
+        fs::create_directories(path);
+        if (mount("tmpfs", path.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0) return false;
+        mounted.push_back(path);
+        return true;
+    }
+    // OUT, ROOT and CHECKOUT in a text replaced by the scene's folders.
+    std::string placed(std::string text) const {
+        for (const auto& [word, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"CHECKOUT", checkout ? checkout->path() : ""}, {"OUT", out}, {"ROOT", root}}) {
+            for (std::size_t at; (at = text.find(word)) != std::string::npos;)
+                text.replace(at, word.size(), value);
+        }
+        return text;
+    }
+};
+
+// An old package of the task in OUT, with its zip and PDF: what a failed export keeps.
+void old_package(const Scene& s, const std::string& task) {
+    fs::create_directories(s.out + "/" + task + "/data/secret");
+    std::ofstream(s.out + "/" + task + "/problem.yaml") << "name: the old package\n";
+    std::ofstream(s.out + "/" + task + "/data/secret/old.in") << "1\n";
+    std::ofstream(s.out + "/" + task + ".zip") << "the old zip\n";
+    std::ofstream(s.out + "/" + task + ".pdf") << "the old PDF\n";
+}
+
+// What stands at `path`: every file under it with its bytes, every link with its target.
+std::map<std::string, std::string> snapshot(const std::string& path) {
+    std::map<std::string, std::string> found;
+    std::error_code failed;
+    const fs::file_status top = fs::symlink_status(path, failed);
+    if (top.type() == fs::file_type::not_found) return found;
+    if (top.type() != fs::file_type::directory) {
+        found[""] =
+            fs::is_symlink(top) ? "-> " + fs::read_symlink(path, failed).string() : file_text(path);
+        return found;
+    }
+    for (auto it = fs::recursive_directory_iterator(path, failed);
+         !failed && it != fs::recursive_directory_iterator(); it.increment(failed)) {
+        const std::string name = it->path().string().substr(path.size());
+        found[name] = it->is_symlink() ? "-> " + fs::read_symlink(it->path(), failed).string()
+                      : it->is_regular_file() ? file_text(it->path().string())
+                                              : "(folder)";
+    }
+    return found;
+}
+
+// The paths whose contents differ between two snapshots, or that only one holds.
+std::vector<std::string> differing(const std::map<std::string, std::string>& a,
+                                   const std::map<std::string, std::string>& b) {
+    std::vector<std::string> paths;
+    for (const auto& [path, bytes] : a) {
+        const auto there = b.find(path);
+        if (there == b.end() || there->second != bytes) paths.push_back(path);
+    }
+    for (const auto& [path, bytes] : b) {
+        if (a.count(path) == 0) paths.push_back(path);
+    }
+    return paths;
+}
+
+// The command lines of the processes that hold `text`, from /proc.
+std::vector<std::string> processes_with(const std::string& text) {
+    std::vector<std::string> found;
+    std::error_code failed;
+    for (auto it = fs::directory_iterator("/proc", failed);
+         !failed && it != fs::directory_iterator(); it.increment(failed)) {
+        const std::string pid = it->path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string line = file_text("/proc/" + pid + "/cmdline");
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        if (line.find(text) != std::string::npos) found.push_back(pid + " " + line);
+    }
+    return found;
+}
+
+// Whether process `pid` has ended (a zombie waits for whatever adopted it to reap it).
+bool gone(pid_t pid) {
+    const std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t state = stat.rfind(')');
+    return (kill(pid, 0) != 0 && errno == ESRCH) ||
+           (state != std::string::npos && state + 2 < stat.size() && stat[state + 2] == 'Z');
+}
+
+// An export of the scene as its own process, its standard output and error in files.
+struct Started {
+    pid_t pid = -1;
+    std::string out, err;
+    std::chrono::steady_clock::time_point at;
+};
+
+Started start_export(const Scene& s, const std::vector<std::string>& args, int k) {
+    Started e;
+    e.out = s.root + "/export" + std::to_string(k) + ".out";
+    e.err = s.root + "/export" + std::to_string(k) + ".err";
+    std::vector<std::string> words = {kAlgosuite};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<std::string> env;
+    for (char** v = environ; *v != nullptr; ++v) {
+        const std::string entry = *v;
+        if (entry.rfind("TMPDIR=", 0) != 0 && entry.rfind("PATH=", 0) != 0) env.push_back(entry);
+    }
+    const char* path = std::getenv("PATH");
+    env.push_back("PATH=" + s.stubs + ":" + (path ? path : "/usr/bin:/bin"));
+    env.push_back("TMPDIR=" + s.tmpdir);
+    std::vector<char*> argv, envp;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    for (std::string& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, e.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, e.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    e.at = std::chrono::steady_clock::now();
+    if (posix_spawn(&e.pid, kAlgosuite.c_str(), &files, nullptr, argv.data(), envp.data()) != 0)
+        e.pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return e;
+}
+
+struct Ended {
+    int status = -1;  // the exit status, or 128 + the signal that ended it
+    std::string out, err;
+    double seconds = 0;  // of wall-clock time
+    long peak_kib = 0;   // the largest resident memory of the export and what it waited for
+};
+
+Ended wait_export(const Started& e) {
+    Ended r;
+    int status = 0;
+    rusage usage{};
+    while (e.pid > 0 && wait4(e.pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = file_text(e.out);
+    r.err = file_text(e.err);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - e.at).count();
+    r.peak_kib = usage.ru_maxrss;
+    return r;
+}
+
+// What stands in OUT before a row's exports, and what must stand there after them.
+enum class Old {
+    Fake,  // an old package of the task, with its zip and PDF, stays as it was
+    Kept,  // what the row's setup put there (or nothing) stays as it was
+    None,  // the exports write their package
+};
+
+// A fault met by exports of a small task: the task, the program a doctored checkout replaces by
+// a stand-in ("" for none: the export reads this checkout), the arguments after `package TASK
+// --out OUT` (OUT, ROOT and CHECKOUT standing for the scene's folders; with a stand-in
+// `--source CHECKOUT` comes first), the signal sent once `ready` holds (0 for none), the status
+// each export ends with and the parts, in order, of the last line it writes on standard error
+// ("..." between them), and what stands in OUT; then what else the row sets up and checks, and
+// how many exports run at once (the k-th with --seed k). Every row checks that no process the
+// exports started is left, that their TMPDIR is empty and that no partial package stands beside
+// the packages.
+struct Fault {
+    std::string name, task, program, stand_in;
+    std::vector<std::string> args;
+    int signal;
+    std::function<bool(const Scene&)> ready;
+    int status;
+    std::string said;
+    Old old;
+    std::function<void(Scene&)> setup = nullptr;
+    std::function<void(const Scene&, const Ended&)> check = nullptr;
+    int exports = 1;
+};
+
+void PrintTo(const Fault& f, std::ostream* out) {
+    *out << f.name;
+}
+
+// How long a run may make no progress before the export stops it as stalled.
+constexpr double kStallSeconds = 10;
+
+// A reference that waits for ever, as does the child it starts; each run writes both ids to PIDS.
+const std::string kWaiter =
+    "#include <cstdio>\n#include <unistd.h>\n"
+    "int main() {\n"
+    "    const pid_t child = fork();\n"
+    "    if (child == 0) for (;;) pause();\n"
+    "    std::FILE* f = std::fopen(\"PIDS\", \"a\");\n"
+    "    std::fprintf(f, \"%d\\n%d\\n\", getpid(), child);\n"
+    "    std::fclose(f);\n"
+    "    for (;;) pause();\n"
+    "}\n";
+// A reference that writes without end.
+const std::string kFlooder =
+    "#include <cstdio>\n#include <cstring>\n"
+    "int main() {\n"
+    "    static char block[1 << 16];\n"
+    "    std::memset(block, '1', sizeof block);\n"
+    "    for (;;) std::fwrite(block, 1, sizeof block, stdout);\n"
+    "}\n";
+// A program whose build takes seconds: the compiler runs these loops itself.
+const std::string kSlowBuild =
+    "constexpr long spin(long k) {\n"
+    "    long s = k;\n"
+    "    for (long i = 0; i < 10000; ++i)\n"
+    "        for (long j = 0; j < 100; ++j) s += i ^ j;\n"
+    "    return s;\n"
+    "}\n"
+    "static_assert(spin(1) != 0);\nstatic_assert(spin(2) != 0);\nstatic_assert(spin(3) != 0);\n"
+    "int main() {}\n";
+// A program that fails with terminal escapes and a long line on standard error.
+std::string says_escapes(int status) {
+    return "#include <cstdio>\n"
+           "int main() {\n"
+           "    std::fputs(\"\\033]0;TITLE\\007\\033[2J\", stderr);\n"
+           "    for (int i = 0; i < 1000; ++i) std::fputc('x', stderr);\n"
+           "    return " +
+           std::to_string(status) + ";\n}\n";
+}
+
+// What the export shows of that standard error: escaped, and cut.
+void escaped(const std::string& where, const std::string& text) {
+    EXPECT_EQ(text.find('\033'), std::string::npos) << where << " holds a raw escape: " << text;
+    const std::string shown = "\\x1B]0;TITLE\\x07\\x1B[2Jxxxxx";
+    const std::size_t at = text.find(shown);
+    ASSERT_NE(at, std::string::npos) << where << ": " << text;
+    const std::size_t end = text.find('\n', at);
+    EXPECT_EQ(text.substr(end - 4, 4), "x...") << where << ": " << text;
+    EXPECT_LT(end - at, 400u) << where << " is not cut: " << text;
+}
+
+// A zip that waits for ever, and the child it starts; both ids go to PIDS.
+const std::string kWaitingZip = "echo $$ >> PIDS\nsleep 1000 &\necho $! >> PIDS\nwait\n";
+
+bool pids_written(const Scene& s) {
+    return lines(file_text(s.pids)).size() >= 2;
+}
+
+// The export of levels into a tmpfs that holds the old package and the new one but for half of
+// its zip: zip's own reason for the failure. Where no tmpfs can be mounted, a stand-in zip fails
+// as zip does on a full disk.
+void full_disk(Scene& s) {
+    if (!s.mount_at(s.out, "64m")) {
+        std::cout << "cannot mount a tmpfs (" << std::strerror(errno)
+                  << "): a stand-in zip fails as on a full disk\n";
+        s.stub("zip",
+               "echo 'zip I/O error: No space left on device'\n"
+               "echo 'zip error: Output file write failure (write error on zip file)'\nexit 14\n");
+        old_package(s, "levels");
+        return;
+    }
+    const process::Result first = algosuite({"package", "levels", "--out", s.out, "--zip"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    struct statvfs disk {};
+    struct stat zip {};
+    ASSERT_EQ(statvfs(s.out.c_str(), &disk), 0);
+    ASSERT_EQ(stat((s.out + "/levels.zip").c_str(), &zip), 0);
+    const std::uint64_t used = (disk.f_blocks - disk.f_bfree) * disk.f_frsize;
+    const std::uint64_t zipped = static_cast<std::uint64_t>(zip.st_blocks) * 512;
+    const std::uint64_t room = (2 * used - zipped / 2) / 1024 + 4;
+    ASSERT_EQ(mount("tmpfs", s.out.c_str(), "tmpfs", MS_REMOUNT,
+                    ("size=" + std::to_string(room) + "k").c_str()),
+              0)
+        << std::strerror(errno);
+}
+
+// Two exports at once into one folder, with different seeds: the package, its zip and its PDF
+// that stand at the end are one export's, the zip holding the folder's files byte for byte.
+void one_export_whole(const Scene& s, const Ended&) {
+    std::set<std::string> entries;
+    for (const auto& e : fs::directory_iterator(s.out)) entries.insert(e.path().filename());
+    std::set<std::string> expected = {"levels", "levels.zip"};
+    if (!process::find_program("pdflatex").empty()) expected.insert("levels.pdf");
+    EXPECT_EQ(entries, expected);
+    const std::string unzip = process::find_program("unzip");
+    if (unzip.empty()) return;
+    const std::string unzipped = s.root + "/unzipped";
+    const process::Result r = command(unzip, {"-q", s.out + "/levels.zip", "-d", unzipped});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(differing(snapshot(unzipped), snapshot(s.out + "/levels")),
+              std::vector<std::string>{});
+}
+
+bool compiling(const Scene& s) {
+    for (const std::string& p : processes_with(s.checkout->path())) {
+        if (p.find("cc1plus") != std::string::npos) return true;
+    }
+    return false;
+}
+
+const std::vector<Fault> kFaults = {
+    {"SIGINT while building",
+     "levels",
+     "levels-tally",
+     kSlowBuild,
+     {"--force", "--zip"},
+     SIGINT,
+     compiling,
+     130,
+     "algosuite package: levels: stopped by SIGINT",
+     Old::Fake},
+    {"SIGTERM while the reference runs",
+     "levels",
+     "levels-tally",
+     kWaiter,
+     {"--force", "--zip"},
+     SIGTERM,
+     pids_written,
+     143,
+     "algosuite package: levels: stopped by SIGTERM",
+     Old::Fake},
+    {"SIGINT while the others run",
+     "split",
+     "split-halves",
+     kWaiter,
+     {"--force", "--zip"},
+     SIGINT,
+     pids_written,
+     130,
+     "algosuite package: split: stopped by SIGINT",
+     Old::Fake},
+    {"SIGTERM while writing",
+     "levels",
+     "",
+     "",
+     {"--force", "--zip"},
+     SIGTERM,
+     pids_written,
+     143,
+     "algosuite package: levels: stopped by SIGTERM",
+     Old::Fake,
+     [](Scene& s) { s.stub("zip", kWaitingZip); }},
+    {"a reference that hangs",
+     "levels",
+     "levels-tally",
+     kWaiter,
+     {"--force", "--zip", "--jobs", "4"},
+     0,
+     nullptr,
+     1,
+     "algosuite package: levels: the reference levels-tally fails on ...: made no progress for "
+     "10 s",
+     Old::Fake,
+     nullptr,
+     [](const Scene& s, const Ended& e) {
+         // The runs under way at the first stall are stopped with it, and no other starts.
+         EXPECT_LT(e.seconds, 3 * kStallSeconds);
+         EXPECT_LE(lines(file_text(s.pids)).size(), 2u * 4);
+     }},
+    {"a reference that floods",
+     "levels",
+     "levels-tally",
+     kFlooder,
+     {"--force", "--zip", "--jobs", "2"},
+     0,
+     nullptr,
+     1,
+     "algosuite package: levels: the reference levels-tally fails on ...: more output than "
+     "100000000 bytes",
+     Old::Fake,
+     [](Scene& s) {
+         // Two outputs at the limit at once fit; an unbounded one would not.
+         if (!s.mount_at(s.tmp, "400m")) std::cout << "no tmpfs: TMPDIR is not bounded\n";
+     },
+     [](const Scene&, const Ended& e) { EXPECT_LT(e.peak_kib, 512 * 1024); }},
+    {"a reference that fails with terminal escapes",
+     "levels",
+     "levels-tally",
+     says_escapes(3),
+     {"--force", "--zip"},
+     0,
+     nullptr,
+     1,
+     "algosuite package: levels: the reference levels-tally fails on ...: exit status 3: ",
+     Old::Fake,
+     nullptr,
+     [](const Scene&, const Ended& e) { escaped("standard error", e.err); }},
+    {"a program that fails with terminal escapes",
+     "split",
+     "split-halves",
+     says_escapes(1),
+     {},
+     0,
+     nullptr,
+     0,
+     "",
+     Old::None,
+     nullptr,
+     [](const Scene&, const Ended& e) {
+         EXPECT_NE(e.out.find("run_time_error on "), std::string::npos) << e.out;
+         escaped("standard output", e.out);
+         EXPECT_EQ(e.err.find('\033'), std::string::npos) << e.err;
+     }},
+    {"--force --zip on a full disk",
+     "levels",
+     "",
+     "",
+     {"--force", "--zip"},
+     0,
+     nullptr,
+     1,
+     "algosuite package: levels: cannot write OUT/levels.zip: zip I/O error: No space left on "
+     "device",
+     Old::Kept,
+     full_disk},
+    {"an example named with a newline",
+     "levels",
+     "",
+     "",
+     {"--force", "--zip"},
+     0,
+     nullptr,
+     1,
+     "algosuite package: levels: CHECKOUT/examples/levels/within/bad\\x0Aname.in: a case's name "
+     "holds only letters, digits, '_', '.' and '-', starts with neither '.' nor '-', and has at "
+     "most 251 of them",
+     Old::Fake,
+     [](Scene& s) { s.doctor("examples/levels/within/bad\nname.in", "0\n"); }},
+    {"--force on a plain file",
+     "levels",
+     "",
+     "",
+     {"--force"},
+     0,
+     nullptr,
+     1,
+     "algosuite package: levels: OUT/levels is not a folder: --force replaces only a package",
+     Old::Kept,
+     [](Scene& s) {
+         fs::create_directories(s.out);
+         std::ofstream(s.out + "/levels") << "not a package\n";
+     }},
+    {"a dangling symbolic link as --out",
+     "levels",
+     "",
+     "",
+     {},
+     0,
+     nullptr,
+     1,
+     "algosuite package: levels: cannot create OUT: it is a symbolic link to ROOT/missing, which "
+     "does not exist",
+     Old::Kept,
+     [](Scene& s) { fs::create_symlink(s.root + "/missing", s.out); }},
+    {"TMPDIR missing",
+     "levels",
+     "",
+     "",
+     {},
+     0,
+     nullptr,
+     1,
+     "algosuite package: levels: TMPDIR names ROOT/missing, which cannot be used: No such file "
+     "or directory",
+     Old::Kept,
+     [](Scene& s) { s.tmpdir = s.root + "/missing"; }},
+    {"two exports into one folder at once",
+     "levels",
+     "",
+     "",
+     {"--force", "--zip"},
+     0,
+     nullptr,
+     0,
+     "",
+     Old::None,
+     nullptr,
+     one_export_whole,
+     2},
+};
+
+class Faults : public testing::TestWithParam<Fault> {};
+
+TEST_P(Faults, LeaveNoProcessNoFileAndTheOldPackage) {
+    const Fault& f = GetParam();
+    Scene s;
+    ASSERT_FALSE(s.root.empty());
+    if (!f.program.empty()) s.doctor(f.task + "/" + f.program + ".cpp", f.stand_in);
+    if (f.old == Old::Fake) old_package(s, f.task);
+    if (f.setup) f.setup(s);
+    if (testing::Test::HasFatalFailure()) return;
+    const std::map<std::string, std::string> before = snapshot(s.out);
+    std::vector<Started> started;
+    for (int k = 0; k < f.exports; ++k) {
+        std::vector<std::string> args = {"package", f.task, "--out", s.out};
+        if (s.checkout) args.insert(args.end(), {"--source", s.checkout->path()});
+        for (const std::string& a : f.args) args.push_back(s.placed(a));
+        if (f.exports > 1) args.insert(args.end(), {"--seed", std::to_string(k + 1)});
+        started.push_back(start_export(s, args, k));
+        ASSERT_GT(started.back().pid, 0) << "cannot start " << kAlgosuite;
+    }
+    if (f.signal != 0) {
+        bool ready = false;
+        for (int wait = 0; wait < 3000 && !ready; ++wait) {
+            ready = f.ready(s);
+            if (!ready) usleep(20000);
+        }
+        EXPECT_TRUE(ready) << "the stage of the signal was not seen";
+        for (const Started& e : started) kill(e.pid, ready ? f.signal : SIGKILL);
+    }
+    std::vector<Ended> ended;
+    for (const Started& e : started) ended.push_back(wait_export(e));
+    for (const Ended& r : ended) {
+        EXPECT_EQ(r.status, f.status) << r.err;
+        const std::vector<std::string> said = lines(r.err);
+        const std::string last = said.empty() ? "" : said.back();
+        std::size_t at = 0;
+        const std::string parts = s.placed(f.said);
+        for (std::size_t from = 0; from <= parts.size();) {
+            const std::size_t to = std::min(parts.find("...", from), parts.size());
+            at = last.find(parts.substr(from, to - from), at);
+            EXPECT_NE(at, std::string::npos) << "the last line is: " << last;
+            if (at == std::string::npos) break;
+            from = to + 3;
+        }
+    }
+    if (f.check) f.check(s, ended.back());
+    // Nothing the exports started is left: no program, compiler or stand-in.
+    const auto leftovers = [&] {
+        std::vector<std::string> left = processes_with(s.root);
+        if (s.checkout) {
+            for (const std::string& p : processes_with(s.checkout->path())) left.push_back(p);
+        }
+        return left;
+    };
+    std::vector<std::string> left = leftovers();
+    for (int wait = 0; wait < 100 && !left.empty(); ++wait) {
+        usleep(50000);
+        left = leftovers();
+    }
+    EXPECT_TRUE(left.empty()) << left.front();
+    std::istringstream recorded(file_text(s.pids));
+    for (long pid; recorded >> pid;) {
+        bool over = gone(static_cast<pid_t>(pid));
+        for (int wait = 0; wait < 100 && !over; ++wait) {
+            usleep(50000);
+            over = gone(static_cast<pid_t>(pid));
+        }
+        EXPECT_TRUE(over) << "process " << pid << " is still running";
+    }
+    EXPECT_TRUE(fs::is_empty(s.tmp)) << files_under(s.tmp).size() << " files left in TMPDIR";
+    if (f.old != Old::None) {
+        EXPECT_EQ(differing(snapshot(s.out), before), std::vector<std::string>{})
+            << "OUT is not as it was";
+    }
+    std::error_code failed;
+    for (auto it = fs::directory_iterator(s.out, failed); !failed && it != fs::directory_iterator();
+         it.increment(failed)) {
+        EXPECT_NE(it->path().filename().string()[0], '.') << it->path() << " is left";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, Faults, testing::ValuesIn(kFaults),
+                         [](const testing::TestParamInfo<Fault>& row) {
+                             std::string name = row.param.name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
 
 }  // namespace

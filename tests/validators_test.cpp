@@ -4,7 +4,8 @@
 // gnu++20 as well, under -Wall -Wextra without a warning; then it judges the task's examples,
 // junk and outputs exactly as the suite's strict reader, package bounds and checker do in this
 // process: 42 or 43, the first broken rule on standard error, the checker's verdict in
-// judgemessage.txt. Then the joiner's order on a few small files, and its errors.
+// judgemessage.txt; stride's input validator also meets hostile streams within a memory ceiling.
+// Then the joiner's order on a few small files, and its errors.
 #include "package/validators.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +87,8 @@ process::Result compile(const std::vector<std::string>& flags, const std::string
 // The joined file as the export writes it, built into `binary`; false after a failure.
 bool build(const Validator& v, const std::string& folder, const std::string& binary) {
     std::string text, error;
-    const bool joined = package::package_source(kTools + "/suite/judge/" + v.main, {kTools},
-                                                  v.task, "suite/" + v.task + ".h", text, error);
+    const bool joined = package::package_source(kTools + "/suite/judge/" + v.main, {kTools}, v.task,
+                                                "suite/" + v.task + ".h", text, error);
     EXPECT_TRUE(joined) << error;
     if (!joined) return false;
     const std::string what = v.main.substr(0, v.main.find('_'));
@@ -242,6 +243,49 @@ void expect_output_validator(const suite::Task& task, const std::string& binary,
     EXPECT_EQ(r.err, folder + "/broken.in is not a valid instance: " + error + "\n");
 }
 
+// Streams that other people hand the input validator: huge, from a pipe or from a file. Each row
+// is a shell command (V the input validator of stride, FILE a file in the test's folder) run under
+// a 2 GiB address-space limit, the validator's status and the start of its standard error; the
+// command's peak memory stays far below what holding the stream would take: a file is read in
+// blocks, twice, and a pipe's bytes are refused at the first that breaks the instance.
+struct HostileInput {
+    std::string name, command;
+    int status;
+    std::string err;
+};
+
+constexpr long kInputMemoryKib = 64 * 1024;
+
+const std::vector<HostileInput> kHostileInputs = {
+    {"1.2 GB of zeros on a pipe", "head -c 1200000000 /dev/zero | V", kInvalid, "token 1, \"\\x00"},
+    {"1.2 GB of zeros in a file", "truncate -s 1200000000 FILE && V < FILE", kInvalid,
+     "token 1, \"\\x00"},
+    {"a file past the limit",
+     "{ printf '2 0\\n1 1\\n'; yes ''; } | head -c 1100000000 > FILE && V < FILE", kInvalid,
+     "the input is longer than 1073741824 bytes\n"},
+};
+
+// The rows, run by the input validator of stride, built by its JoinedValidator row.
+void expect_hostile_streams(const std::string& binary, const std::string& folder) {
+    for (const HostileInput& h : kHostileInputs) {
+        std::string command = "ulimit -v 2097152 && " + h.command;
+        for (const auto& [word, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"FILE", folder + "/input"}, {"V", binary}}) {
+            for (std::size_t at; (at = command.find(" " + word)) != std::string::npos;)
+                command.replace(at + 1, word.size(), value);
+        }
+        process::Options options;
+        options.seconds = 60;
+        options.args = {"-c", command};
+        const process::Result r = process::run("/bin/sh", "", options);
+        EXPECT_EQ(r.status, h.status) << h.name << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind(h.err, 0), 0u) << h.name << "\n" << r.err;
+        EXPECT_FALSE(r.timed_out) << h.name;
+        EXPECT_LT(r.peak_kib, kInputMemoryKib) << h.name;
+        fs::remove(folder + "/input");
+    }
+}
+
 class JoinedValidator : public testing::TestWithParam<Validator> {};
 
 TEST_P(JoinedValidator, BuildsAloneAndJudgesAsTheSuite) {
@@ -253,6 +297,7 @@ TEST_P(JoinedValidator, BuildsAloneAndJudgesAsTheSuite) {
     const suite::Task& task = *suite::task(v.task);
     if (v.main == "input_validator.cpp") {
         expect_input_validator(task, binary);
+        if (v.task == "stride") expect_hostile_streams(binary, temp.path());
     } else {
         expect_output_validator(task, binary, temp.path());
     }

@@ -73,10 +73,14 @@ std::string usage_text() {
            "out\n"
            "of its group is beyond reach.\n"
            "Prints each task's limits and each program's folder with the first case that shows\n"
-           "it (and in the 2025-09 format its verdicts on each test group). Exit status 0 when\n"
-           "every package is written, 1 when one cannot be (nothing half written is left; a "
-           "process\n"
-           "or thread the machine refuses among the reasons), 2 for a usage error.\n";
+           "it (and in the 2025-09 format its verdicts on each test group). The package, its zip\n"
+           "and its PDF are made beside their places and put there together at the end, each\n"
+           "exchanged with the old one in one step; --force replaces only a package (a folder\n"
+           "holding problem.yaml) and its own zip and PDF. SIGINT or SIGTERM stops every build\n"
+           "and run and removes what the export had made. Exit status 0 when every package is\n"
+           "written, 1 when one cannot be (nothing half written is left, an old package stays as\n"
+           "it was; a process or thread the machine refuses among the reasons), 2 for a usage\n"
+           "error, 128 + the signal's number when stopped.\n";
 }
 
 std::string seconds(double s) {
@@ -125,6 +129,15 @@ void report(const std::string& task, const package::Report& r) {
         std::cout << "\n";
     }
     std::cout.flush();
+}
+
+// The signal that stopped the export, 0 while none has; the handler only records it and asks the
+// builds and runs to stop, and the export ends itself, removing what it made.
+volatile std::sig_atomic_t stopped_by = 0;
+
+extern "C" void stop_export(int signal) {
+    stopped_by = signal;
+    process::request_stop();
 }
 
 // The options of the command line, the tasks in the order first named; the tools' paths are
@@ -205,16 +218,25 @@ int package_tasks(const std::vector<std::string>& args) {
     o.generator = cli::self_folder() + "/algosuite";
     // A file size limit fails the write, which is reported, instead of ending algosuite.
     std::signal(SIGXFSZ, SIG_IGN);
+    struct sigaction action {};
+    action.sa_handler = stop_export;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    const auto stopped = [&](const std::string& name) {
+        fail(name + ": stopped by " + (stopped_by == SIGINT ? "SIGINT" : "SIGTERM"));
+        return 128 + stopped_by;
+    };
     for (const std::string& name : tasks) {
         package::Report r;
         std::string error;
         const auto progress = [&](const std::string& line) {
             std::cerr << name << ": " << line << "\n";
         };
-        if (!package::export_task(*suite::task(name), o, progress, r, error)) {
-            return fail(name + ": " + error);
-        }
-        report(name, r);
+        const bool written = package::export_task(*suite::task(name), o, progress, r, error);
+        if (written) report(name, r);
+        if (stopped_by != 0) return stopped(name);
+        if (!written) return fail(name + ": " + error);
     }
     return 0;
 }

@@ -29,7 +29,6 @@
 namespace {
 
 constexpr double kReferenceSeconds = 60;  // the reference's own time limit for the checker
-constexpr size_t kShownCharacters = 300;  // of an answer in the report
 constexpr size_t kShownErrorLines = 3;    // of a failing run's standard error
 // A program's output may be this many times as long as the longest correct answer, plus the
 // allowance; past it the run is stopped.
@@ -234,30 +233,6 @@ Run judged(const Program& program, const suite::Case& c, const std::string& refe
         run.verdict = j.message;
     }
     return run;
-}
-
-// The text on one line: its lines joined by " / ", cut when long, every byte that is not
-// printable shown escaped.
-std::string flat(const std::string& text) {
-    std::string out;
-    for (char c : text) out += c == '\n' ? std::string(" / ") : std::string(1, c);
-    while (out.size() >= 3 && out.compare(out.size() - 3, 3, " / ") == 0)
-        out.resize(out.size() - 3);
-    if (out.empty()) return "(nothing)";
-    return suite::shown(std::string_view(out).substr(0, kShownCharacters),
-                        out.size() > kShownCharacters);
-}
-
-// The first lines of a run's standard error, on one line.
-std::string first_lines(const std::string& errors) {
-    std::string lines;
-    size_t at = 0;
-    for (size_t k = 0; k < kShownErrorLines && at < errors.size(); ++k) {
-        const size_t end = std::min(errors.find('\n', at), errors.size());
-        lines += (k ? "\n" : "") + errors.substr(at, end - at);
-        at = end + 1;
-    }
-    return flat(lines + (at < errors.size() ? "\n..." : ""));
 }
 
 // A word as a shell reads it back: itself when plain, else in single quotes.
@@ -526,12 +501,13 @@ std::string report(const Stress& s) {
             out << ", shrunk in " << f.steps << " step" << (f.steps == 1 ? "" : "s") << " to";
         }
         out << ":\n";
-        out << "  input:     " << flat(f.input) << "\n";
+        out << "  input:     " << suite::flat(f.input) << "\n";
         if (f.kind != Kind::NoProcess) {
-            out << "  expected:  " << flat(f.expected) << "\n";
-            out << "  output:    " << flat(f.output) << "\n";
+            out << "  expected:  " << suite::flat(f.expected) << "\n";
+            out << "  output:    " << suite::flat(f.output) << "\n";
         }
-        if (!f.errors.empty()) out << "  stderr:    " << first_lines(f.errors) << "\n";
+        if (!f.errors.empty())
+            out << "  stderr:    " << suite::first_lines(f.errors, kShownErrorLines) << "\n";
         out << "  verdict:   " << f.verdict << "\n";
         out << "  reproduce: " << reproduce(s.o.programs[p], f.input) << "\n";
     }

@@ -12,6 +12,7 @@
 #include "package/files.h"
 #include "process/process.h"
 #include "suite/layout.h"
+#include "suite/source.h"
 
 namespace package {
 
@@ -93,6 +94,8 @@ bool examples(Collector& to, const Sources& from, std::string& error) {
         for (const fs::path& file : files) {
             const std::string name = file.stem().string();
             if (worked(from.worked, name) != sample) continue;
+            error = unnamable(from.examples, name);
+            if (!error.empty()) return false;
             std::string text, why;
             if (!read_file(file.string(), text)) {
                 error = "cannot read " + file.string();
@@ -116,7 +119,8 @@ std::vector<std::string> families(const std::string& generator, std::string& err
     const process::Result r = process::run(generator, "", options);
     std::vector<std::string> names;
     if (r.status != 0) {
-        error = "cannot list the benchmark families: " + generator + " gen --list: " + r.err;
+        error = "cannot list the benchmark families: " + generator +
+                " gen --list: " + suite::first_lines(r.err, 1);
         return names;
     }
     std::istringstream lines(r.out);
@@ -145,7 +149,8 @@ bool benchmarks(Collector& to, const Sources& from, std::string& error) {
         std::string why;
         std::unique_ptr<suite::Case> c = r.status == 0 ? to.task_.read(r.out, why) : nullptr;
         if (!c) {
-            error = "cannot write an instance of " + family + ": " + (r.status == 0 ? why : r.err);
+            error = "cannot write an instance of " + family + ": " +
+                    (r.status == 0 ? why : suite::first_lines(r.err, 1));
             return false;
         }
         const std::string broken = c->package_violation();

@@ -2,12 +2,21 @@
 // the reference's answers, every program's verdicts found as the format's verifier finds them
 // (runs with the package's limits until the time limit that follows from them stops moving),
 // checked against the verdicts the program's row predicts, and the package's files written by
-// the format's writer.
+// the format's writer into a folder of its own beside the package, which takes the package's
+// place at the end. Each run's output is judged as it is read and removed at once; a stop
+// requested (process::request_stop) ends every build and run and leaves no file behind.
 #include "package/export.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <mutex>
@@ -23,12 +32,12 @@
 #include "package/render.h"
 #include "package/validators.h"
 #include "package/writer.h"
+#include "process/process.h"
+#include "suite/source.h"
 
 namespace package {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Processor time of the reference on one case before the export gives up.
 constexpr double kReferenceSeconds = 60;
@@ -37,9 +46,14 @@ constexpr double kMostTimeLimit = 60;
 constexpr std::uint64_t kMiB = 1 << 20;
 // The output limit in MiB: at least twice the longest answer, a power of two, at least this.
 constexpr std::uint64_t kLeastOutput = 8;
-// Output of a reference run; a verifier warns about files over 100 MB.
-constexpr std::uint64_t kRunOutput = std::uint64_t{1} << 30;
+// The largest file of a package (a verifier warns about files over 100 MB): the output limit of
+// the reference's runs too, whose answers are not known before them.
 constexpr std::uint64_t kLargestFile = 100 * 1000 * 1000;
+// The reference's answers up to this size are kept in memory; longer ones are read back from
+// the package when a run is judged.
+constexpr std::size_t kKeptAnswer = 1 << 20;
+// The longest a run's output file may hold no new byte while the checker reads it.
+constexpr double kReadIdle = 60;
 // An accepted output that differs from the answer is kept as a valid output up to this size.
 constexpr std::size_t kLongestOther = 4096;
 
@@ -86,15 +100,23 @@ void parallel(std::size_t count, unsigned jobs, const std::function<void(std::si
     if (failure) std::rethrow_exception(failure);
 }
 
-// How a run that did not end well ended, as a judge reports it.
+// How a run that did not end well ended, as a judge reports it, with the first line of its
+// standard error escaped and cut.
 std::string ending(const Run& r, const Limits& limits) {
     if (!r.started) return "cannot start: " + r.failure;
+    if (r.stalled) {
+        return "made no progress for " + std::to_string(static_cast<int>(kStallSeconds)) + " s";
+    }
+    if (r.guarded) {
+        return "still running at the wall-clock guard, after " + seconds_text(r.seconds) +
+               " of processor time";
+    }
     if (r.timed_out) return "over " + seconds_text(limits.seconds) + " of processor time";
     std::string how = r.output_exceeded
                           ? "more output than " + std::to_string(limits.output) + " bytes"
                       : r.signal != 0 ? "ended by signal " + std::to_string(r.signal)
                                       : "exit status " + std::to_string(r.status);
-    return r.error.empty() ? how : how + ": " + r.error;
+    return r.error.empty() ? how : how + ": " + suite::flat(r.error);
 }
 
 // A run of a program on a case, judged with the cap it ran with.
@@ -114,16 +136,25 @@ class Exporter {
         report_.format = o.format;
     }
 
+    // The work folder, and the stage with the package made (or, once it took its place, the
+    // old one).
     ~Exporter() {
         remove_folder(work_);
-        remove_folder(made_);
+        remove_folder(stage_);
     }
 
     bool make(std::string& error) {
-        const bool done = prepare() && gather() && build_all() && answer() && judge_all() &&
-                          predicted() && place() && write_all() && finish();
-        if (!done) error = error_;
-        return done;
+        for (bool (Exporter::*stage)() :
+             {&Exporter::prepare, &Exporter::gather, &Exporter::build_all, &Exporter::answer,
+              &Exporter::judge_all, &Exporter::predicted, &Exporter::place, &Exporter::write_all,
+              &Exporter::finish}) {
+            if (process::stop_requested()) failed("stopped");
+            if (stopped_ || !(this->*stage)()) {
+                error = error_;
+                return false;
+            }
+        }
+        return true;
     }
 
   private:
@@ -144,24 +175,43 @@ class Exporter {
     const std::string& program(std::size_t p) const { return task_.programs()[p].name; }
     std::size_t programs() const { return task_.programs().size(); }
 
-    // The package's folder and the work folder, made fresh; an existing package refused early.
+    // The work folder in the system's temporary folder, the folder of the packages, and the
+    // stage beside the package where it is made; what stands in the package's place refused
+    // early unless --force may replace it.
     bool prepare() {
+        const char* tmpdir = std::getenv("TMPDIR");
+        const bool named = tmpdir != nullptr && *tmpdir != '\0';
+        const std::string temporary = named ? tmpdir : "/tmp";
+        const std::string which =
+            named ? "TMPDIR names " + temporary + ", which" : "the temporary folder " + temporary;
+        struct stat st {};
+        if (stat(temporary.c_str(), &st) != 0) {
+            return failed(which + " cannot be used: " + std::strerror(errno));
+        }
+        if (!S_ISDIR(st.st_mode)) return failed(which + " is not a folder");
+        std::string why;
+        work_ = temporary_folder(temporary + "/algosuite-" + name_, why);
+        if (work_.empty()) return failed(why);
         target_ = o_.out + "/" + name_;
-        if (!wrote(make_folder(o_.out))) return false;
-        std::vector<std::string> made_by_us = {target_, target_ + ".pdf"};
-        if (!o_.zip.empty()) made_by_us.push_back(target_ + ".zip");
-        for (const std::string& there : made_by_us) {
-            std::error_code ignored;
-            if (!o_.force && fs::exists(there, ignored)) {
-                return failed(there + " exists (--force replaces it)");
+        if (!wrote(folder_at(o_.out))) return false;
+        for (const Entry& e : entries()) {
+            if (e.made || o_.force) {
+                if (!wrote(replaceable(o_.out + "/" + e.name, e.folder, o_.force))) return false;
             }
         }
-        std::string why;
-        made_ = temporary_folder(o_.out + "/." + name_, why);
-        if (made_.empty()) return failed(why);
-        work_ =
-            temporary_folder((fs::temp_directory_path() / ("algosuite-" + name_)).string(), why);
-        return !work_.empty() || failed(why);
+        stage_ = temporary_folder(o_.out + "/." + name_, why);
+        if (stage_.empty()) return failed(why);
+        made_ = stage_ + "/" + name_;
+        return wrote(make_folder(made_));
+    }
+
+    // What the export puts in the folder of the packages: the zip and the rendered statement
+    // where it makes them, then the package, each where --force may replace an old one (an old
+    // zip or PDF that the export does not make would not match the new package).
+    std::vector<Entry> entries() const {
+        return {{name_ + ".zip", !o_.zip.empty(), false},
+                {name_ + ".pdf", !o_.pdflatex.empty(), false},
+                {name_, true, true}};
     }
 
     // The card and the statement made from it, the cases in the judge's order and their inputs.
@@ -203,9 +253,10 @@ class Exporter {
     bool build_all() {
         binaries_.resize(programs());
         parallel(programs(), o_.jobs, [&](std::size_t p) {
+            if (stopped_) return;
             const std::string source = o_.source + "/" + name_ + "/" + program(p) + ".cpp";
             binaries_[p] = work_ + "/" + program(p);
-            const std::string why = build(o_.compiler, {source}, binaries_[p]);
+            const std::string why = build(o_.compiler, {source}, binaries_[p], work_);
             if (!why.empty()) failed("cannot build " + source + ": " + why);
         });
         if (stopped_) return false;
@@ -225,30 +276,39 @@ class Exporter {
     }
 
     // The reference's answers, the .ans files (an empty answer is a valid one), and the output
-    // limit that follows from the longest.
+    // limit that follows from the longest. The runs stop at the reference's first failure; each
+    // answer is written to the package as its run ends, and kept in memory only when short.
     bool answer() {
         outcomes_.assign(programs(), std::vector<Outcome>(cases_.size()));
         answers_.assign(cases_.size(), "");
+        kept_.assign(cases_.size(), false);
         others_.assign(cases_.size(), "");
         Limits first = judge_limits(kReferenceSeconds);
-        first.output = kRunOutput;
+        first.output = kLargestFile;
         parallel(cases_.size(), o_.jobs, [&](std::size_t c) {
+            if (stopped_) return;
             Outcome& o = outcomes_[0][c];
             o.known = true;
             o.cap = kReferenceSeconds;
-            o.run = run(binaries_[0], input(c), output(0, c), first);
-            const bool read = o.run.ended() && read_file(output(0, c), answers_[c]);
+            o.run = run(binaries_[0], input(c), output(0, c), first, &stopped_);
+            std::string a;
+            const bool read = o.run.ended() && read_file(output(0, c), a);
             remove_file(output(0, c));
-            if (!read) {
+            if (o.run.stopped) {
+                failed("stopped");
+            } else if (!read) {
                 failed("the reference " + program(0) + " fails on " + path(c) + ": " +
                        ending(o.run, first));
+            } else if (wrote(write_file(made_ + "/data/" + path(c) + ".ans", a))) {
+                kept_[c] = a.size() <= kKeptAnswer;
+                if (kept_[c]) answers_[c] = std::move(a);
             }
         });
         if (stopped_) return false;
         std::uint64_t longest = 0;
         double slowest = 0;
         for (std::size_t c = 0; c < cases_.size(); ++c) {
-            const std::string& a = answers_[c];
+            const std::string a = answer_text(c);
             const suite::Judgement own = cases_[c].instance->check(a, a);
             if (own.verdict != suite::Verdict::Accepted) {
                 return failed("the reference's answer on " + path(c) +
@@ -259,7 +319,6 @@ class Exporter {
                               " does not end with a newline or holds a carriage return");
             }
             if (a.size() > kLargestFile) return failed(path(c) + " holds a file over 100 MB");
-            if (!wrote(write_file(made_ + "/data/" + path(c) + ".ans", a))) return false;
             longest = std::max<std::uint64_t>(longest, a.size());
             slowest = std::max(slowest, outcomes_[0][c].run.seconds);
             (cases_[c].group == "sample" ? report_.samples : report_.secrets) += 1;
@@ -272,15 +331,27 @@ class Exporter {
         return true;
     }
 
-    // One run judged: too slow past the cap, a run-time error, or the checker's verdict.
+    // The reference's answer on case c: kept in memory, or read back from the package.
+    std::string answer_text(std::size_t c) const {
+        if (kept_[c]) return answers_[c];
+        std::string a;
+        read_file(made_ + "/data/" + path(c) + ".ans", a);
+        return a;
+    }
+
+    // One run judged: too slow past the cap, a run-time error, or the checker's verdict on the
+    // output read up to the limit `algosuite check` reads; the output is removed once judged.
     Outcome judged(std::size_t p, std::size_t c, double cap) {
         const Limits l = judge_limits(cap);
         Outcome o;
         o.known = true;
         o.cap = cap;
-        o.run = run(binaries_[p], input(c), output(p, c), l);
+        o.run = run(binaries_[p], input(c), output(p, c), l, &stopped_);
         const Run& r = o.run;
-        if (!r.started) {
+        if (r.stopped) {
+            failed("stopped");
+            o.known = false;
+        } else if (!r.started) {
             failed("cannot run " + binaries_[p] + ": " + r.failure);
             o.code = Code::RTE;
         } else if (r.timed_out) {
@@ -290,21 +361,39 @@ class Exporter {
             o.code = Code::RTE;
             o.seen = ending(r, l);
         } else {
-            std::string out;
-            if (!read_file(output(p, c), out)) failed("cannot read " + output(p, c));
-            const suite::Judgement j = cases_[c].instance->check(out, answers_[c]);
-            if (j.verdict == suite::Verdict::Unchecked) {
-                failed(path(c) + ": the checker cannot judge " + program(p) + ": " + j.message);
-            }
-            o.code = j.verdict == suite::Verdict::Accepted ? Code::AC : Code::WA;
-            o.seen = j.message;
-            if (o.code == Code::AC && out.size() <= kLongestOther && out != answers_[c]) {
-                std::lock_guard<std::mutex> hold(lock_);
-                if (others_[c].empty()) others_[c] = out;
-            }
+            judge_output(p, c, o);
         }
         remove_file(output(p, c));
         return o;
+    }
+
+    // The checker's verdict on the output of program p on case c, read from its file up to the
+    // limit `algosuite check` reads, one block at a time; an accepted output short enough and
+    // other than the answer kept as a valid output.
+    void judge_output(std::size_t p, std::size_t c, Outcome& o) {
+        const int fd = open(output(p, c).c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0 || fstat(fd, &st) != 0) {
+            failed("cannot read " + output(p, c) + ": " + std::strerror(errno));
+            if (fd >= 0) close(fd);
+            return;
+        }
+        const std::string answer = answer_text(c);
+        const suite::Case& instance = *cases_[c].instance;
+        suite::Source out(fd, kReadIdle, suite::output_limit(instance.answer_bytes(answer)));
+        const suite::Judgement j = instance.check(out, answer);
+        close(fd);
+        if (j.verdict == suite::Verdict::Unchecked) {
+            failed(path(c) + ": the checker cannot judge " + program(p) + ": " + j.message);
+        }
+        o.code = j.verdict == suite::Verdict::Accepted ? Code::AC : Code::WA;
+        o.seen = j.message;
+        std::string text;
+        if (o.code == Code::AC && static_cast<std::uint64_t>(st.st_size) <= kLongestOther &&
+            read_file(output(p, c), text) && text != answer) {
+            std::lock_guard<std::mutex> hold(lock_);
+            if (others_[c].empty()) others_[c] = text;
+        }
     }
 
     // The group of test cases that a case belongs to in the package's rules.
@@ -376,6 +465,7 @@ class Exporter {
                 });
             } else {
                 parallel(pairs.size(), o_.jobs, [&](std::size_t k) {
+                    if (stopped_) return;
                     const auto [p, c] = pairs[k];
                     outcomes_[p][c] = judged(p, c, t.cap);
                 });
@@ -586,6 +676,7 @@ class Exporter {
         }
         Probes probes;
         std::string why;
+        // The answers kept in memory: the probes change short answers only.
         if (!make_probes(task_, cases_, answers_, others_,
                          o_.source + "/examples/" + name_ + "/outside", probes, why)) {
             return failed(why);
@@ -641,7 +732,7 @@ class Exporter {
             const Case& k = cases_[c];
             if (!k.generate.empty()) {
                 listed.push_back({group(c), k.name, k.generate});
-            } else if (!copy(group(c), k.name, {{".in", k.input}, {".ans", answers_[c]}})) {
+            } else if (!copy(group(c), k.name, {{".in", k.input}, {".ans", answer_text(c)}})) {
                 return false;
             }
         }
@@ -672,7 +763,7 @@ class Exporter {
         }
         std::vector<Sample> samples;
         for (std::size_t c = 0; c < cases_.size(); ++c) {
-            if (cases_[c].group == "sample") samples.push_back({cases_[c].input, answers_[c]});
+            if (cases_[c].group == "sample") samples.push_back({cases_[c].input, answer_text(c)});
         }
         const std::vector<std::string> facts = limit_facts(report_);
         std::string pdf, why;
@@ -691,42 +782,27 @@ class Exporter {
             bare));
     }
 
-    // The finished folder takes the package's name, and the zip and the PDF their own beside it.
+    // The rendered statement and the zip written beside the finished folder in the stage, then
+    // all three put in their places in one step, each exchanged with the old one.
     bool finish() {
-        if (!wrote(put_in_place(made_, target_, o_.force))) return false;
-        made_.clear();
-        report_.folder = target_;
         std::string line = target_ + " written";
-        std::error_code ignored;
-        // A zip or a PDF of the package replaced would no longer match it.
-        if (o_.force) {
-            if (o_.zip.empty()) fs::remove(target_ + ".zip", ignored);
-            fs::remove(target_ + ".pdf", ignored);
-        }
         if (!pdf_.empty()) {
-            const std::string pdf = target_ + ".pdf";
-            if (!wrote(write_file(pdf, pdf_))) return false;
-            report_.pdf = pdf;
-            line += ", " + pdf;
+            if (!wrote(write_file(stage_ + "/" + name_ + ".pdf", pdf_))) return false;
+            report_.pdf = target_ + ".pdf";
+            line += ", " + report_.pdf;
         }
         if (!o_.zip.empty()) {
             const std::string zip = target_ + ".zip";
-            const std::string partial = o_.out + "/." + name_ + ".zip.partial";
-            fs::remove(partial, ignored);
-            std::string why;
-            try {
-                why = write_zip(o_.zip, target_, partial);
-            } catch (...) {
-                fs::remove(partial, ignored);
-                throw;
-            }
-            if (!why.empty() || std::rename(partial.c_str(), zip.c_str()) != 0) {
-                fs::remove(partial, ignored);
-                return failed(why.empty() ? "cannot write " + zip : why);
-            }
+            if (!wrote(write_zip(o_.zip, made_, stage_ + "/" + name_ + ".zip", zip))) return false;
             report_.zip = zip;
             line += ", " + zip;
         }
+        std::vector<Entry> in_place = entries();
+        in_place[1].made = !pdf_.empty();
+        if (process::stop_requested() || !wrote(swap_in(stage_, o_.out, in_place, o_.force))) {
+            return false;
+        }
+        report_.folder = target_;
         say_(line);
         return true;
     }
@@ -736,14 +812,17 @@ class Exporter {
     const std::function<void(const std::string&)>& say_;
     Report& report_;
     const std::string name_;
-    std::string target_, made_, work_;
+    // The package's place, the folder it is made in (inside the stage, beside its place) and the
+    // work folder of the builds and runs.
+    std::string target_, stage_, made_, work_;
     Card card_;
     std::string statement_;  // the .tex fragment
     std::string pdf_;        // the rendered statement with its samples
     std::vector<Case> cases_;
-    std::vector<std::string> answers_, binaries_;
-    std::vector<std::string> others_;             // an accepted output other than the answer
-    std::vector<std::vector<Outcome>> outcomes_;  // [program][case]
+    std::vector<std::string> answers_, binaries_;  // the answers up to kKeptAnswer bytes
+    std::vector<bool> kept_;                       // whether answers_ holds the answer
+    std::vector<std::string> others_;              // an accepted output other than the answer
+    std::vector<std::vector<Outcome>> outcomes_;   // [program][case]
     std::mutex lock_;
     std::atomic<bool> stopped_{false};  // a stage failed: the runs under way end theirs
     std::string error_;

@@ -73,8 +73,9 @@ constexpr std::uint64_t kLeastMemory = 256;
 constexpr std::uint64_t kJudgeMemory = 2048;
 
 // Writes the package of `task` to OUT/TASK (and OUT/TASK.zip, and the rendered statement
-// OUT/TASK.pdf), saying each stage to `progress`; false, with `error` set and nothing left
-// behind, where it cannot be made.
+// OUT/TASK.pdf), made in a stage folder beside them and put in place at the end, saying each
+// stage to `progress`; false, with `error` set, nothing left behind and an old package as it
+// was, where it cannot be made or a stop was requested (process::request_stop).
 bool export_task(const suite::Task& task, const Options& options,
                  const std::function<void(const std::string&)>& progress, Report& report,
                  std::string& error);

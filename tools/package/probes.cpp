@@ -196,6 +196,8 @@ bool invalid_inputs(const suite::Task& task, const std::vector<Case>& cases,
             error = "cannot read " + file.string();
             return false;
         }
+        error = unnamable(outside, file.stem().string());
+        if (!error.empty()) return false;
         inputs.push_back({file.stem().string(), text});
     }
     inputs.push_back({"empty-input", ""});

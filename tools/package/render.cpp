@@ -5,6 +5,7 @@
 
 #include "package/files.h"
 #include "process/process.h"
+#include "suite/source.h"
 
 extern char** environ;
 
@@ -70,7 +71,11 @@ bool render_pdf(const std::string& pdflatex, const std::string& statement,
     options.environment.push_back("FORCE_SOURCE_DATE=1");
     const process::Result r = process::run("/bin/sh", "", options);
     const bool made = r.status == 0 && read_file(folder + "/statement.pdf", pdf) && !pdf.empty();
-    if (!made) error = r.started ? first_error(r.out) : "cannot run " + pdflatex + ": " + r.failure;
+    if (!made) {
+        error = r.interrupted ? "stopped"
+                : r.started   ? suite::flat(first_error(r.out))
+                              : "cannot run " + pdflatex + ": " + r.failure;
+    }
     remove_folder(folder);
     return made;
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "process/proc.h"
 #include "process/reap.h"
 #include "process/start.h"
 #include "process/streams.h"
@@ -26,6 +27,10 @@ namespace {
 volatile std::sig_atomic_t stop_flag = 0;
 
 }  // namespace
+
+double used_seconds(pid_t pid) {
+    return proc::used_seconds(pid);
+}
 
 void request_stop() {
     stop_flag = 1;

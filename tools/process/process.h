@@ -13,6 +13,8 @@
 // streams.h moves the program's streams, reap.h reads how the run ended.
 #pragma once
 
+#include <sys/types.h>
+
 #include <csignal>
 #include <cstddef>
 #include <stdexcept>
@@ -75,6 +77,10 @@ struct Fault : std::runtime_error {
 // stopped, its supervisor kills the group and every process descended from the program. Throws
 // a Fault where a pipe or process cannot be made.
 Result run(const std::string& path, const std::string& input, const Options& options = {});
+
+// The processor time a living (or exited, not yet reaped) process has used, with that of the
+// children it waited for, from /proc; 0 when it cannot be read.
+double used_seconds(pid_t pid);
 
 // Asks every run under way and every later one to stop at once (their groups killed); safe to
 // call from a signal handler.

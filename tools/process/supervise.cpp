@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "process/proc.h"
 #include "process/supervisor.h"
 
 extern char** environ;
@@ -32,6 +33,8 @@ extern char** environ;
 namespace {
 
 namespace sv = process::supervisor;
+using process::proc::stat_fields;
+using process::proc::used_seconds;
 
 // How often the program's processor time is read.
 constexpr double kLook = 0.05;
@@ -76,37 +79,6 @@ double now() {
 void pause_briefly() {
     const timespec millisecond{0, 1000000};
     nanosleep(&millisecond, nullptr);
-}
-
-// The fields of /proc/PID/stat after the command name, which is in parentheses and may hold
-// spaces; false when the process is gone.
-bool stat_fields(pid_t pid, char* text, size_t size, const char*& fields) {
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const ssize_t n = read(fd, text, size - 1);
-    close(fd);
-    if (n <= 0) return false;
-    text[n] = '\0';
-    fields = std::strrchr(text, ')');
-    return fields != nullptr;
-}
-
-// The processor time a running (or exited, not yet reaped) program has used so far, with that of
-// the children it waited for; 0 when it cannot be read. utime, stime, cutime and cstime are
-// fields 14 to 17.
-double used_seconds(pid_t pid) {
-    char text[1024];
-    const char* at = nullptr;
-    unsigned long long ticks[4] = {};
-    if (!stat_fields(pid, text, sizeof text, at) ||
-        std::sscanf(at + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu %llu %llu",
-                    &ticks[0], &ticks[1], &ticks[2], &ticks[3]) != 4) {
-        return 0;
-    }
-    return static_cast<double>(ticks[0] + ticks[1] + ticks[2] + ticks[3]) /
-           static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // The parent of a process (field 4), 0 when it is gone.

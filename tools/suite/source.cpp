@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -35,6 +36,26 @@ std::string shown(std::string_view bytes, bool cut) {
 
 std::string quote(std::string_view bytes, std::size_t most) {
     return "\"" + shown(bytes.substr(0, most), bytes.size() > most) + "\"";
+}
+
+std::string flat(std::string_view text, std::size_t most) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string(" / ") : std::string(1, c);
+    while (out.size() >= 3 && out.compare(out.size() - 3, 3, " / ") == 0)
+        out.resize(out.size() - 3);
+    if (out.empty()) return "(nothing)";
+    return shown(std::string_view(out).substr(0, most), out.size() > most);
+}
+
+std::string first_lines(std::string_view text, std::size_t count) {
+    std::string lines;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < count && at < text.size(); ++k) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines += std::string(k ? "\n" : "") + std::string(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return flat(lines + (at < text.size() ? "\n..." : ""));
 }
 
 Source::Source(std::string_view text, std::uint64_t limit) : limit_(limit) {
@@ -83,6 +104,16 @@ bool Source::refill() {
             if (got == 0) return false;
         }
         read_ += got;
+        if (kept_ != nullptr) {
+            // Grown by doubling, as a string grows, but never past the limit.
+            const std::size_t need = kept_->size() + static_cast<std::size_t>(got);
+            if (need > kept_->capacity()) {
+                std::size_t grown = std::max(need, 2 * kept_->capacity());
+                if (limit_ != 0) grown = std::min<std::size_t>(grown, limit_);
+                kept_->reserve(std::max(grown, need));
+            }
+            kept_->append(buffer_.data(), static_cast<std::size_t>(got));
+        }
         at_ = buffer_.data();
         end_ = buffer_.data() + got;
         return true;

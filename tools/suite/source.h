@@ -24,6 +24,19 @@ std::string shown(std::string_view bytes, bool cut = false);
 // The same, quoted, cut after `most` bytes.
 std::string quote(std::string_view bytes, std::size_t most = kShownBytes);
 
+// How many characters of a program's text (an answer, its standard error) a report shows on one
+// line before it is cut.
+constexpr std::size_t kShownLine = 300;
+
+// A program's text on one line, as a report shows it: its lines joined by " / " (the newlines at
+// its end dropped), cut after `most` characters, every byte that is not printable escaped;
+// "(nothing)" for an empty text.
+std::string flat(std::string_view text, std::size_t most = kShownLine);
+
+// The first `count` lines of a text (a program's standard error) on one line, as `flat` shows
+// them, with " / ..." where more follow.
+std::string first_lines(std::string_view text, std::size_t count);
+
 class Source {
   public:
     // Why the bytes ended before their end.
@@ -49,6 +62,10 @@ class Source {
         return c;
     }
 
+    // Keeps a copy of every byte later read from the descriptor in `into`, which grows to the
+    // limit at most: for a reader that needs the bytes of a pipe again.
+    void keep(std::string* into) { kept_ = into; }
+
     Failure failure() const { return failure_; }
     // The failure as a sentence: "no byte arrived for 60 s", "the read failed: REASON",
     // "it is longer than its limit of N bytes"; "" when there is none.
@@ -69,6 +86,7 @@ class Source {
     Failure failure_ = Failure::None;
     int error_ = 0;  // errno of a failed read
     std::vector<char> buffer_;
+    std::string* kept_ = nullptr;
 };
 
 inline bool space(int c) {
