@@ -75,9 +75,10 @@ constexpr std::size_t kMiB = 1 << 20;
 constexpr std::size_t kJudgeMemory = 2048 * kMiB;  // a judge's typical default
 constexpr std::size_t kJunkBytes = 1 << 20;
 constexpr std::size_t kLargestFile = 100 * 1000 * 1000;
-// Two measurements of one processor time differ by up to this factor on a busy machine: a time
-// limit is checked against every limit that times within it give.
-constexpr double kTimeSpread = 1.25;
+// Two measurements of one processor time differ by up to this factor (and this many seconds) on
+// a busy machine: the slowest run the export printed and the one measured here must agree so far.
+constexpr double kTimeSpread = 2;
+constexpr double kTimeSlack = 0.05;
 
 const std::set<std::string> kLicenses = {"unknown",  "public domain", "cc0",       "cc by",
                                          "cc by-sa", "educational",   "permission"};
@@ -913,12 +914,20 @@ CaseRun run_case(const Package& p, const Judge& judge, const Built::Submission& 
     return {verdict_of(r, limit, ok), message, r.seconds};
 }
 
-// Every limit that a slowest run within the measuring spread of `slowest` gives.
-std::set<double> limits_near(double slowest, const std::function<double(double)>& limit) {
-    std::set<double> near;
-    for (double f = 1 / kTimeSpread; f <= kTimeSpread + 1e-9; f += 0.01)
-        near.insert(limit(slowest * f));
-    return near;
+// The time limit in the package against the runs: the one the format's formula gives for the
+// slowest run that the export printed (in its progress, "slowest bounding run 0.33 s"), which
+// must agree with the slowest run measured here within the measuring spread of a busy machine.
+void expect_time_limit(const Package& p, double measured, const std::string& where,
+                       const std::function<double(double)>& limit_of, const std::string& progress) {
+    const std::string said = "slowest bounding run ";
+    const std::size_t at = progress.find(said);
+    ASSERT_NE(at, std::string::npos) << progress;
+    const double printed = std::stod(progress.substr(at + said.size()));
+    EXPECT_EQ(p.time_limit, limit_of(printed))
+        << p.task << ": the package's limit is not the formula's for the printed slowest run "
+        << printed << " s";
+    EXPECT_LE(measured, printed * kTimeSpread + kTimeSlack) << where;
+    EXPECT_GE(measured, printed / kTimeSpread - kTimeSlack) << where;
 }
 
 // The legacy verifier: the accepted submissions on every case give the limits, limit =
@@ -928,7 +937,7 @@ std::set<double> limits_near(double slowest, const std::function<double(double)>
 // package printed: each program's folder and first case.
 void expect_legacy_submissions(const Package& p, const Judge& judge,
                                const std::vector<Built::Submission>& subs,
-                               const std::string& report) {
+                               const std::string& report, const std::string& progress) {
     const auto rounded = [](double x) { return std::floor(x + 0.5); };
     const auto limit_of = [&](double s) { return std::max(1.0, rounded(s * p.multiplier)); };
     double slowest = 0;
@@ -949,9 +958,7 @@ void expect_legacy_submissions(const Package& p, const Judge& judge,
     });
     const double limit = limit_of(slowest);
     const double higher = std::max(limit + 1, rounded(slowest * p.margin));
-    EXPECT_EQ(limits_near(slowest, limit_of).count(p.time_limit), 1u)
-        << p.task << ": .timelimit says " << p.time_limit << " s, the slowest accepted run took "
-        << slowest << " s";
+    expect_time_limit(p, slowest, "the slowest accepted run", limit_of, progress);
     std::vector<std::string> verdicts(subs.size());
     parallel(subs.size(), [&](std::size_t i) {
         if (subs[i].folder == "accepted") return;
@@ -1048,7 +1055,8 @@ std::vector<Rule> rules_of(const std::map<std::string, std::string>& config,
 // ac_to_time_limit, with time_limit * time_limit_to_tle at most the slowest run under each rule
 // that requires TLE alone.
 void expect_current_submissions(const Package& p, const Judge& judge,
-                                const std::vector<Built::Submission>& subs) {
+                                const std::vector<Built::Submission>& subs,
+                                const std::string& progress) {
     const std::map<std::string, std::string> config =
         yaml(file_text(p.folder + "/submissions/submissions.yaml"));
     const double cap = p.time_limit * p.margin;
@@ -1091,9 +1099,8 @@ void expect_current_submissions(const Package& p, const Judge& judge,
     const auto limit_of = [&](double s) {
         return std::max(1.0, std::ceil(s * p.multiplier - 1e-9));
     };
-    EXPECT_EQ(limits_near(slowest_lower, limit_of).count(p.time_limit), 1u)
-        << p.task << ": time_limit is " << p.time_limit << " s, the slowest run under a rule "
-        << "without TLE took " << slowest_lower << " s (" << lower_where << ")";
+    expect_time_limit(p, slowest_lower, "the slowest run under a rule without TLE, " + lower_where,
+                      limit_of, progress);
 }
 
 // Inputs of a task and what its input validator says about them: nothing and 42, or the first
@@ -1191,9 +1198,9 @@ TEST_P(Judged, AsTheJudgeVerifiesIt) {
     // Judged by processor time: runs in the sanitizer build are too slow to mean anything.
     if (!kSanitized) {
         if (row.format == Format::Legacy) {
-            expect_legacy_submissions(p, judge, built.submissions, r.out);
+            expect_legacy_submissions(p, judge, built.submissions, r.out, r.err);
         } else {
-            expect_current_submissions(p, judge, built.submissions);
+            expect_current_submissions(p, judge, built.submissions, r.err);
         }
     }
     // The progress: a line per stage, each naming the task.

@@ -482,9 +482,11 @@ class Exporter {
     // memory the package grants.
     bool within_limits() {
         const Timing& t = report_.time;
-        say_("time limit " + seconds_text(t.limit) + " (slowest bounding run " +
-             seconds_text(report_.slowest) + ", " + report_.slowest_run + "), too slow past " +
-             seconds_text(t.cap) + "; output " + std::to_string(report_.output) + " MiB");
+        char slowest[32];
+        std::snprintf(slowest, sizeof slowest, "%.3f s", report_.slowest);
+        say_("time limit " + seconds_text(t.limit) + " (slowest bounding run " + slowest + ", " +
+             report_.slowest_run + "), too slow past " + seconds_text(t.cap) + "; output " +
+             std::to_string(report_.output) + " MiB");
         for (std::size_t p = 1; o_.format == Format::Legacy && p < programs(); ++p) {
             for (std::size_t c = 0; c < cases_.size(); ++c) {
                 const Outcome& o = outcomes_[p][c];
