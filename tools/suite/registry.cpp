@@ -1,31 +1,8 @@
-// The suite's tasks in their order: the one list of them, which every tool and test reads.
-#include "suite/change.h"
-#include "suite/circle.h"
-#include "suite/levels.h"
-#include "suite/pairing.h"
-#include "suite/quotient.h"
-#include "suite/records.h"
-#include "suite/split.h"
-#include "suite/stride.h"
-#include "suite/sweeps.h"
+// The registry's lookups over the tasks: the list itself, tasks(), is made by CMake from
+// tasks.txt (suite/task_list.cpp in the build folder), one descriptor suite/TASK.h per task.
 #include "suite/task.h"
 
 namespace suite {
-
-const std::vector<const Task*>& tasks() {
-    static const TaskOf<stride::Descriptor> stride;
-    static const TaskOf<change::Descriptor> change;
-    static const TaskOf<split::Descriptor> split;
-    static const TaskOf<pairing::Descriptor> pairing;
-    static const TaskOf<circle::Descriptor> circle;
-    static const TaskOf<records::Descriptor> records;
-    static const TaskOf<sweeps::Descriptor> sweeps;
-    static const TaskOf<quotient::Descriptor> quotient;
-    static const TaskOf<levels::Descriptor> levels;
-    static const std::vector<const Task*> all = {&stride,  &change, &split,    &pairing, &circle,
-                                                 &records, &sweeps, &quotient, &levels};
-    return all;
-}
 
 const Task* task(const std::string& name) {
     for (const Task* t : tasks()) {
