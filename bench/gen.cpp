@@ -19,16 +19,13 @@
 #include <utility>
 #include <vector>
 
-#include "suite/records.h"
-#include "suite/stride.h"
-
 namespace {
 
 const char* tool = "bench-gen";  // the name in messages and the usage line
 
-// The values every task accepts: up to the smallest of the tasks' largest values.
-constexpr long long kLargestValue =
-    std::min(suite::records::kLargestValue, suite::stride::kLargestValue);
+// The largest value the families write, 10^9: every task accepts the values 1 .. 10^9 where it
+// reads values (the packages' cases check each instance against its task's bounds).
+constexpr long long kLargestValue = 1000000000;
 constexpr long long kLargestAmount = 1000000000000000000;
 
 // Ends the run with one line on standard error and status 1; `error`, when not 0, is the

@@ -86,8 +86,9 @@ process::Result compile(const std::vector<std::string>& flags, const std::string
 // The joined file as the export writes it, built into `binary`; false after a failure.
 bool build(const Validator& v, const std::string& folder, const std::string& binary) {
     std::string text, error;
-    const bool joined = package::package_source(kTools + "/suite/judge/" + v.main, {kTools},
-                                                  v.task, "suite/" + v.task + ".h", text, error);
+    const bool joined = package::package_source(
+        kTools + "/suite/judge/" + v.main, {kTools, std::string(SUITE_SOURCE_DIR) + "/" + v.task},
+        v.task, "suite/" + v.task + ".h", text, error);
     EXPECT_TRUE(joined) << error;
     if (!joined) return false;
     const std::string what = v.main.substr(0, v.main.find('_'));

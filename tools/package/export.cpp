@@ -502,8 +502,8 @@ class Exporter {
     bool write_sources(const std::string& folder, const std::string& main) {
         std::string text, why;
         const std::string tools = o_.source + "/tools";
-        if (!package_source(tools + "/suite/judge/" + main, {tools}, name_, "suite/" + name_ + ".h",
-                            text, why)) {
+        if (!package_source(tools + "/suite/judge/" + main, {tools, o_.source + "/" + name_}, name_,
+                            "suite/" + name_ + ".h", text, why)) {
             return failed(why);
         }
         return wrote(make_folder(folder)) && wrote(write_file(folder + "/" + main, text));
@@ -596,8 +596,9 @@ class Exporter {
         const std::string folder = made_ + "/generators";
         std::string text, why;
         const std::string tools = o_.source + "/tools";
-        if (!package_source(tools + "/suite/judge/generator.cpp", {tools, o_.source + "/bench"},
-                            name_, "suite/" + name_ + ".h", text, why)) {
+        if (!package_source(tools + "/suite/judge/generator.cpp",
+                            {tools, o_.source + "/" + name_, o_.source + "/bench"}, name_,
+                            "suite/" + name_ + ".h", text, why)) {
             return failed(why);
         }
         if (!wrote(make_folder(folder)) || !wrote(write_file(folder + "/gen.cpp", text)) ||
