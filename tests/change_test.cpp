@@ -14,7 +14,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/change/within/ (within the reference's limits) and examples/change/outside/.
+// change/examples/within/ (within the reference's limits) and change/examples/outside/.
 SUITE_EXAMPLES(ChangeExamples, "change");
 
 const std::string kBinomial = "change-binomial", kMatrix = "change-matrix", kTable = "change-table";

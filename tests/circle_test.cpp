@@ -17,7 +17,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/circle/within/ (within the reference's limits) and examples/circle/outside/.
+// circle/examples/within/ (within the reference's limits) and circle/examples/outside/.
 SUITE_EXAMPLES(CircleExamples, "circle");
 
 // The checker accepts the output, written exactly as the program writes it: two lines, each

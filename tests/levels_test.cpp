@@ -12,7 +12,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/levels/within/ (within the reference's limits) and examples/levels/outside/.
+// levels/examples/within/ (within the reference's limits) and levels/examples/outside/.
 SUITE_EXAMPLES(LevelsExamples, "levels");
 
 const std::string kProgram = "levels-tally";

@@ -12,7 +12,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/pairing/within/ (within the reference's limits) and examples/pairing/outside/.
+// pairing/examples/within/ (within the reference's limits) and pairing/examples/outside/.
 SUITE_EXAMPLES(PairingExamples, "pairing");
 
 const std::vector<std::string> kAll = {"pairing-nearest", "pairing-smallest"};

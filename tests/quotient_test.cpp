@@ -10,7 +10,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/quotient/within/ (within the reference's limits) and examples/quotient/outside/.
+// quotient/examples/within/ (within the reference's limits) and quotient/examples/outside/.
 SUITE_EXAMPLES(QuotientExamples, "quotient");
 
 const std::string kProgram = "quotient-timed";

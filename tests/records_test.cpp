@@ -18,7 +18,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/records/within/ (within the reference's limits) and examples/records/outside/.
+// records/examples/within/ (within the reference's limits) and records/examples/outside/.
 SUITE_EXAMPLES(RecordsExamples, "records");
 
 const std::string kProgram = "records-stack";

@@ -289,8 +289,8 @@ TEST(Rows, EveryTaskHasEveryPart) {
         EXPECT_GT(task->exhaustive().default_size, 0) << name << ": no exhaustive size";
         EXPECT_FALSE(file_text(kSource + "/" + name + "/README.md").empty())
             << name << ": no card " << name << "/README.md";
-        EXPECT_TRUE(std::filesystem::is_directory(kSource + "/examples/" + name))
-            << name << ": no folder examples/" << name;
+        EXPECT_TRUE(std::filesystem::is_directory(kSource + "/" + name + "/examples"))
+            << name << ": no folder " << name << "/examples";
         EXPECT_TRUE(std::filesystem::exists(kTests + "/test-" + name))
             << name << ": no test executable test-" << name << " (tests/" << name << "_test.cpp)";
         const bool measured =

@@ -13,7 +13,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/split/within/ (within the reference's limits) and examples/split/outside/.
+// split/examples/within/ (within the reference's limits) and split/examples/outside/.
 SUITE_EXAMPLES(SplitExamples, "split");
 
 const std::vector<std::string> kAll = {"split-threshold", "split-halves"};

@@ -15,7 +15,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/stride/within/ (within the reference's limits) and examples/stride/outside/.
+// stride/examples/within/ (within the reference's limits) and stride/examples/outside/.
 SUITE_EXAMPLES(StrideExamples, "stride");
 
 using suite::stride::Instance;

@@ -15,7 +15,7 @@
 namespace {
 
 // The worked examples, edge cases and mended faults, with their expected outputs, live in
-// examples/sweeps/within/ (within the reference's limits) and examples/sweeps/outside/.
+// sweeps/examples/within/ (within the reference's limits) and sweeps/examples/outside/.
 SUITE_EXAMPLES(SweepsExamples, "sweeps");
 
 const std::string kSimulate = "sweeps-simulate";

@@ -962,7 +962,7 @@ TEST(Tasks, UsageErrors) {
     EXPECT_EQ(help.out.rfind("usage: algosuite tasks [TASK]\n", 0), 0u);
 }
 
-// One example file of a task, from examples/TASK/within/ or examples/TASK/outside/.
+// One example file of a task, from TASK/examples/within/ or TASK/examples/outside/.
 struct ExampleFile {
     std::string task;
     std::string folder;
@@ -971,7 +971,7 @@ struct ExampleFile {
 };
 
 void PrintTo(const ExampleFile& e, std::ostream* out) {
-    *out << "examples/" << e.task << "/" << e.folder << "/" << e.name << ".in";
+    *out << e.task << "/examples/" << e.folder << "/" << e.name << ".in";
 }
 
 std::vector<ExampleFile> example_files() {
@@ -1123,13 +1123,13 @@ INSTANTIATE_TEST_SUITE_P(Files, ExampleFolders, testing::ValuesIn(example_files(
                              return name;
                          });
 
-// Every file of examples/TASK/ lies in within/, outside/ or hostile/, and every file of the
+// Every file of TASK/examples/ lies in within/, outside/ or hostile/, and every file of the
 // first two belongs to an example there: NAME.in, NAME.out, or NAME.PROGRAM.out or .err for a
 // program of the task; no NAME stands in both folders, so that a NAME names one example.
 TEST(ExampleFolders, HoldEveryExample) {
     namespace fs = std::filesystem;
     for (const suite::Task* t : tasks()) {
-        const fs::path dir = fs::path(SUITE_SOURCE_DIR) / "examples" / t->name();
+        const fs::path dir = fs::path(SUITE_SOURCE_DIR) / t->name() / "examples";
         for (const auto& entry : fs::directory_iterator(dir)) {
             const std::string name = entry.path().filename().string();
             const bool folder = std::find(kExampleFolders.begin(), kExampleFolders.end(), name) !=
@@ -1156,7 +1156,7 @@ TEST(ExampleFolders, HoldEveryExample) {
             }
             for (const std::string& name : here) {
                 EXPECT_TRUE(names.insert(name).second)
-                    << "examples/" << t->name() << "/*/" << name << ".in in both folders";
+                    << t->name() << "/examples/*/" << name << ".in in both folders";
             }
         }
     }

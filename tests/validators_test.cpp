@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kTools = std::string(SUITE_SOURCE_DIR) + "/tools";
-const std::string kExamples = std::string(SUITE_SOURCE_DIR) + "/examples";
+const std::string kSource = SUITE_SOURCE_DIR;
 // The line a judge builds a validator with, and the flags that show every warning; a second
 // compiler run checks the file for gnu++20, the standard of another judge's line.
 const std::vector<std::string> kJudgeBuild = {"-g", "-O2", "-std=gnu++23", "-static"};
@@ -126,7 +126,7 @@ struct Example {
 std::vector<Example> examples(const std::string& task) {
     std::vector<Example> found;
     for (const std::string folder : {"within", "outside", "hostile"}) {
-        const std::string dir = kExamples + "/" + task + "/" + folder;
+        const std::string dir = kSource + "/" + task + "/examples/" + folder;
         const std::vector<std::string> outs = files_in(dir, ".out");
         for (const std::string& in : files_in(dir, ".in")) {
             Example e{in, file_text(in), {}};
@@ -143,7 +143,7 @@ std::vector<Example> examples(const std::string& task) {
             found.push_back(e);
         }
     }
-    for (const std::string& in : files_in(kExamples + "/hostile", ".in"))
+    for (const std::string& in : files_in(kSource + "/tests/hostile/junk", ".in"))
         found.push_back({in, file_text(in), {}});
     return found;
 }

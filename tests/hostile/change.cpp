@@ -3,7 +3,7 @@
 // (the sum of the values squared) large but possible, a count of 2^31 - 1 values, and amounts up
 // to 50000000 for the table solver.
 //
-// Input group of examples/change/hostile/: `many-amounts/`, a q of 2^31 - 1 with two amounts
+// Input group of change/examples/hostile/: `many-amounts/`, a q of 2^31 - 1 with two amounts
 // given, for the rows whose q may be 2^31 - 1 in their mutants too (all but the table solver).
 #include "hostile/rows.h"
 

@@ -1,6 +1,6 @@
 // Stride selection: n t, then the values.
 //
-// Input groups of examples/stride/hostile/: `wide/` for the programs that read n as a 64-bit
+// Input groups of stride/examples/hostile/: `wide/` for the programs that read n as a 64-bit
 // number, where a count of 2^63 - 1 asks for an impossible allocation (a 32-bit read of a larger
 // number gives 2^31 - 1, a count of real size, and is kept out); `count-BIG/`, a count BIG far
 // beyond the numbers that follow, with BIG smaller for the block decomposition.

@@ -1,6 +1,6 @@
 // Repeated increasing sweeps: n q, the values, then the queries l k, read as 32 bits. The
 // simulator's cost grows with k times the length of the range, so only the formula solver gets
-// large k: the input group `large-k/` of examples/sweeps/hostile/ and large k in its mutants.
+// large k: the input group `large-k/` of sweeps/examples/hostile/ and large k in its mutants.
 #include "hostile/rows.h"
 
 namespace hostile {

@@ -154,7 +154,7 @@ class Exporter {
             return failed(card_path + ": " + why);
         }
         Sources from;
-        from.examples = o_.source + "/examples/" + name_ + "/within";
+        from.examples = o_.source + "/" + name_ + "/examples/within";
         from.worked = card_.worked;
         from.generator = o_.generator;
         from.seed = o_.seed;
@@ -565,7 +565,7 @@ class Exporter {
         Probes probes;
         std::string why;
         if (!make_probes(task_, cases_, answers_, others_,
-                         o_.source + "/examples/" + name_ + "/outside", probes, why)) {
+                         o_.source + "/" + name_ + "/examples/outside", probes, why)) {
             return failed(why);
         }
         for (const auto& [folder, list] :
