@@ -1212,7 +1212,7 @@ TEST(Package, PythonSolutionIsAccepted) {
             algosuite({"package", "records", "--out", out, "--format", format_name(f)});
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string folder = out + "/records";
-        fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/tests/data/records.py",
+        fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/records/tests/records.py",
                       folder + "/submissions/accepted/records.py");
         const Package p = read_package("records", folder, f);
         const Built built = build_package(p, temp.path());

@@ -292,7 +292,8 @@ TEST(Rows, EveryTaskHasEveryPart) {
         EXPECT_TRUE(std::filesystem::is_directory(kSource + "/" + name + "/examples"))
             << name << ": no folder " << name << "/examples";
         EXPECT_TRUE(std::filesystem::exists(kTests + "/test-" + name))
-            << name << ": no test executable test-" << name << " (tests/" << name << "_test.cpp)";
+            << name << ": no test executable test-" << name << " (" << name << "/tests/" << name
+            << "_test.cpp)";
         const bool measured =
             std::any_of(benchmark.begin(), benchmark.end(),
                         [&](const std::string& f) { return f.rfind(name + "-", 0) == 0; });
