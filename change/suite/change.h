@@ -256,30 +256,28 @@ struct Descriptor : Defaults {
 
     static const std::vector<Row<Instance>>& rows() {
         static const std::vector<Row<Instance>> all = {
-            {"change-binomial",
-             Relation::Reference,
-             "",
-             nullptr,
-             "O(n * A * n * A / v) to build Q (v the smallest value), O(n * n) per amount",
-             Width::Amounts64,
-             false,
-             {kMultiple, kValues, kTableLength, kAmountCount, kValuePositive, kDivides, kAmount64}},
-            {"change-matrix",
-             Relation::Agrees,
-             "n <= " + std::to_string(kMatrixValues),
-             [](const Instance& in) { return in.values.size() <= kMatrixValues; },
-             "O(2^n * n + k^3 * log m) per amount",
-             Width::Amounts64,
-             false,
-             {kMatrixCount, kValuePositive, kMatrixSum}},
-            {"change-table",
-             Relation::Agrees,
-             "amounts <= " + std::to_string(kTableAmount),
-             [](const Instance& in) { return largest_amount(in) <= kTableAmount; },
-             "O(n * L)",
-             Width::Amounts64,
-             false,
-             {kTableCount, kValue32, kTableAmountBound}},
+            row<Instance>("change-binomial")
+                .reference()
+                .cost("O(n * A * n * A / v) to build Q (v the smallest value), O(n * n) per amount")
+                .reads_amounts64()
+                .limits({kMultiple, kValues, kTableLength, kAmountCount, kValuePositive, kDivides,
+                         kAmount64}),
+            row<Instance>("change-matrix")
+                .same_as_reference()
+                .runs_only_where(
+                    "n <= " + std::to_string(kMatrixValues),
+                    [](const Instance& in) { return in.values.size() <= kMatrixValues; })
+                .cost("O(2^n * n + k^3 * log m) per amount")
+                .reads_amounts64()
+                .limits({kMatrixCount, kValuePositive, kMatrixSum}),
+            row<Instance>("change-table")
+                .same_as_reference()
+                .runs_only_where(
+                    "amounts <= " + std::to_string(kTableAmount),
+                    [](const Instance& in) { return largest_amount(in) <= kTableAmount; })
+                .cost("O(n * L)")
+                .reads_amounts64()
+                .limits({kTableCount, kValue32, kTableAmountBound}),
         };
         return all;
     }

@@ -111,15 +111,8 @@ struct Descriptor : Defaults {
 
     static const std::vector<Row<Instance>>& rows() {
         static const std::vector<Row<Instance>> all = {
-            {"circle-blocks",
-             Relation::Reference,
-             "",
-             nullptr,
-             "O(a + b)",
-             Width::Bits32,
-             true,
-             {}},
-            {"circle-constant", Relation::Differs, "", nullptr, "O(1)", Width::Nothing, false, {}},
+            row<Instance>("circle-blocks").reference().cost("O(a + b)").reads32().synced_streams(),
+            row<Instance>("circle-constant").differs_on_purpose().cost("O(1)").reads_nothing(),
         };
         return all;
     }

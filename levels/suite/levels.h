@@ -194,14 +194,11 @@ struct Descriptor : Defaults {
 
     static const std::vector<Row<Instance>>& rows() {
         static const std::vector<Row<Instance>> all = {
-            {"levels-tally",
-             Relation::Reference,
-             "",
-             nullptr,
-             "O(n)",
-             Width::Bits64,
-             false,
-             {kCases, kCount, kLevel}},
+            row<Instance>("levels-tally")
+                .reference()
+                .cost("O(n)")
+                .reads64()
+                .limits({kCases, kCount, kLevel}),
         };
         return all;
     }

@@ -218,22 +218,16 @@ struct Descriptor : Defaults {
 
     static const std::vector<Row<Instance>>& rows() {
         static const std::vector<Row<Instance>> all = {
-            {"pairing-nearest",
-             Relation::Reference,
-             "",
-             nullptr,
-             "O(n log n)",
-             Width::Bits64,
-             false,
-             {kCount}},
-            {"pairing-smallest",
-             Relation::Differs,
-             "",
-             nullptr,
-             "O(n log n)",
-             Width::Bits64,
-             false,
-             {kCount}},
+            row<Instance>("pairing-nearest")
+                .reference()
+                .cost("O(n log n)")
+                .reads64()
+                .limits({kCount}),
+            row<Instance>("pairing-smallest")
+                .differs_on_purpose()
+                .cost("O(n log n)")
+                .reads64()
+                .limits({kCount}),
         };
         return all;
     }

@@ -114,14 +114,11 @@ struct Descriptor : Defaults {
 
     static const std::vector<Row<Instance>>& rows() {
         static const std::vector<Row<Instance>> all = {
-            {"quotient-timed",
-             Relation::Reference,
-             "",
-             nullptr,
-             "O(blocks processed)",
-             Width::Bits64,
-             true,
-             {}},
+            row<Instance>("quotient-timed")
+                .reference()
+                .cost("O(blocks processed)")
+                .reads64()
+                .synced_streams(),
         };
         return all;
     }

@@ -168,14 +168,11 @@ struct Descriptor : Defaults {
 
     static const std::vector<Row<Instance>>& rows() {
         static const std::vector<Row<Instance>> all = {
-            {"records-stack",
-             Relation::Reference,
-             "",
-             nullptr,
-             "O(n + m)",
-             Width::Bits32,
-             false,
-             {kQueries, kValue, kStart}},
+            row<Instance>("records-stack")
+                .reference()
+                .cost("O(n + m)")
+                .reads32()
+                .limits({kQueries, kValue, kStart}),
         };
         return all;
     }

@@ -163,22 +163,16 @@ struct Descriptor : Defaults {
 
     static const std::vector<Row<Instance>>& rows() {
         static const std::vector<Row<Instance>> all = {
-            {"split-threshold",
-             Relation::Reference,
-             "",
-             nullptr,
-             "O(n log n)",
-             Width::Bits32,
-             false,
-             {kCount}},
-            {"split-halves",
-             Relation::Differs,
-             "",
-             nullptr,
-             "O(n log n)",
-             Width::Bits32,
-             false,
-             {kCount}},
+            row<Instance>("split-threshold")
+                .reference()
+                .cost("O(n log n)")
+                .reads32()
+                .limits({kCount}),
+            row<Instance>("split-halves")
+                .differs_on_purpose()
+                .cost("O(n log n)")
+                .reads32()
+                .limits({kCount}),
         };
         return all;
     }

@@ -161,54 +161,36 @@ struct Descriptor : Defaults {
 
     static const std::vector<Row<Instance>>& rows() {
         static const std::vector<Row<Instance>> all = {
-            {"stride-blocks",
-             Relation::Reference,
-             "",
-             nullptr,
-             "O(n * 450 + D * n / 450)",
-             Width::Bits64,
-             false,
-             {kGap64, kValueBlocks, kSum}},
-            {"stride-unionfind",
-             Relation::Agrees,
-             "",
-             nullptr,
-             "O(n log n + n * 500 + D * n / 500)",
-             Width::Bits32,
-             false,
-             {kGap32, kValue32}},
-            {"stride-unionfind-scan",
-             Relation::Agrees,
-             "",
-             nullptr,
-             "O(n log n + D * n / (t + 1))",
-             Width::Bits32,
-             false,
-             {kGap32, kValue32}},
-            {"stride-setwalk",
-             Relation::Agrees,
-             "",
-             nullptr,
-             "O(n log n + D * (n / (t + 1) + 1) * log n)",
-             Width::Bits64,
-             false,
-             {kGap64, kValuePositive, kSum}},
-            {"stride-setwalk-pruned",
-             Relation::Agrees,
-             "",
-             nullptr,
-             "O(n log n + D * (n / (t + 1) + 1) * log n)",
-             Width::Bits64,
-             false,
-             {kGap64, kValuePositive, kSum, kScanBound}},
-            {"stride-unitgap",
-             Relation::Differs,
-             "",
-             nullptr,
-             "O(n log n)",
-             Width::Bits64,
-             false,
-             {kValuePositive, kSum}},
+            row<Instance>("stride-blocks")
+                .reference()
+                .cost("O(n * 450 + D * n / 450)")
+                .reads64()
+                .limits({kGap64, kValueBlocks, kSum}),
+            row<Instance>("stride-unionfind")
+                .same_as_reference()
+                .cost("O(n log n + n * 500 + D * n / 500)")
+                .reads32()
+                .limits({kGap32, kValue32}),
+            row<Instance>("stride-unionfind-scan")
+                .same_as_reference()
+                .cost("O(n log n + D * n / (t + 1))")
+                .reads32()
+                .limits({kGap32, kValue32}),
+            row<Instance>("stride-setwalk")
+                .same_as_reference()
+                .cost("O(n log n + D * (n / (t + 1) + 1) * log n)")
+                .reads64()
+                .limits({kGap64, kValuePositive, kSum}),
+            row<Instance>("stride-setwalk-pruned")
+                .same_as_reference()
+                .cost("O(n log n + D * (n / (t + 1) + 1) * log n)")
+                .reads64()
+                .limits({kGap64, kValuePositive, kSum, kScanBound}),
+            row<Instance>("stride-unitgap")
+                .differs_on_purpose()
+                .cost("O(n log n)")
+                .reads64()
+                .limits({kValuePositive, kSum}),
         };
         return all;
     }

@@ -192,22 +192,16 @@ struct Descriptor : Defaults {
 
     static const std::vector<Row<Instance>>& rows() {
         static const std::vector<Row<Instance>> all = {
-            {"sweeps-simulate",
-             Relation::Reference,
-             "",
-             nullptr,
-             "O(n + k * (n - l + 1))",
-             Width::Bits32,
-             false,
-             {kCount, kQueries, kStart, kSweeps}},
-            {"sweeps-formula",
-             Relation::Differs,
-             "",
-             nullptr,
-             "O(1) per query",
-             Width::Bits32,
-             false,
-             {kCount, kQueries}},
+            row<Instance>("sweeps-simulate")
+                .reference()
+                .cost("O(n + k * (n - l + 1))")
+                .reads32()
+                .limits({kCount, kQueries, kStart, kSweeps}),
+            row<Instance>("sweeps-formula")
+                .differs_on_purpose()
+                .cost("O(1) per query")
+                .reads32()
+                .limits({kCount, kQueries}),
         };
         return all;
     }

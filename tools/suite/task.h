@@ -149,18 +149,53 @@ Reach reach(const Instance& in, bool (*walk)(const Instance&, const Visit&),
 // people and the predicate for the tools, both empty for every instance), its cost exactly as
 // its head comment writes it, how it reads the numbers (the benchmark floor reads the same way;
 // `synced` where it keeps the C streams synchronised), and the bounds of its limits in input
-// order.
+// order. A descriptor writes each row with named setters, one a field:
+//   row<Instance>("TASK-METHOD").same_as_reference()
+//       .runs_only_where("n <= 10", [](const Instance& in) { return in.a.size() <= 10; })
+//       .cost("O(2^n * n)").reads64().limits({kCount, kValue})
 template <class Instance>
 struct Row {
     std::string name;
-    Relation relation;
+    Relation relation = Relation::Agrees;
     std::string range;
     std::function<bool(const Instance&)> runs;
-    std::string cost;
-    Width width;
-    bool synced;
+    std::string cost_text;
+    Width width = Width::Bits64;
+    bool synced = false;
     std::vector<Bound<Instance>> bounds;
+
+    // Its relation to the task's reference: the reference itself, the same output wherever it
+    // runs, or another output on some instances, on purpose.
+    Row& reference() { return relation = Relation::Reference, *this; }
+    Row& same_as_reference() { return relation = Relation::Agrees, *this; }
+    Row& differs_on_purpose() { return relation = Relation::Differs, *this; }
+    // The instances it runs on, where not every one: the label and its test.
+    Row& runs_only_where(std::string label, std::function<bool(const Instance&)> test) {
+        range = std::move(label);
+        runs = std::move(test);
+        return *this;
+    }
+    // Its cost, word for word as its head comment writes it.
+    Row& cost(std::string text) { return cost_text = std::move(text), *this; }
+    // How it reads the numbers: every number as 32 or 64 bits, nothing, or 32 bits with the
+    // numbers its layout marks wide as 64; `synced_streams` where it keeps the C streams
+    // synchronised.
+    Row& reads32() { return width = Width::Bits32, *this; }
+    Row& reads64() { return width = Width::Bits64, *this; }
+    Row& reads_nothing() { return width = Width::Nothing, *this; }
+    Row& reads_amounts64() { return width = Width::Amounts64, *this; }
+    Row& synced_streams() { return synced = true, *this; }
+    // The named bounds of its limits, in input order.
+    Row& limits(std::vector<Bound<Instance>> all) { return bounds = std::move(all), *this; }
 };
+
+// The row of the program `name`, its fields set by the setters above.
+template <class Instance>
+Row<Instance> row(std::string name) {
+    Row<Instance> r;
+    r.name = std::move(name);
+    return r;
+}
 
 // "NAME = VALUE breaks BOUND": the first bound of the list that the instance breaks, in input
 // order, its read width first ("a[3] = 3000000000 breaks a[i] <= 2147483647, the 32-bit read
@@ -613,7 +648,7 @@ Program TaskOf<D>::erased(const Row<Instance>& row) const {
             row.name,
             row.relation,
             row.range,
-            row.cost,
+            row.cost_text,
             width_text(row.width, D::kAmounts),
             floor_mode(row.width, row.synced),
             labels};
