@@ -109,7 +109,11 @@ TEST(BenchGen, HelpGivesTheUsageLineFirst) {
     const process::Result r =
         run_tool(std::string(SUITE_BIN_DIR) + "/algosuite", {"gen", "--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.rfind("usage: algosuite gen FAMILY SIZE SEED | algosuite gen --list\n", 0), 0u)
+    EXPECT_EQ(
+        r.out.rfind(
+            "usage: algosuite gen FAMILY SIZE SEED | algosuite gen --list | algosuite gen --json\n",
+            0),
+        0u)
         << r.out;
     EXPECT_NE(r.out.find("\nsplit-random "), std::string::npos) << r.out;
 }
@@ -125,9 +129,10 @@ TEST(BenchGen, AlgosuiteGenWritesTheSameInstances) {
     }
     const process::Result bad = run_tool(algosuite, {"gen", "split-random", "0", "1"});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.err,
-              "algosuite gen: the size of split-random must be an integer in 1 .. 100000000: 0\n"
-              "usage: algosuite gen FAMILY SIZE SEED | algosuite gen --list\n");
+    EXPECT_EQ(
+        bad.err,
+        "algosuite gen: the size of split-random must be an integer in 1 .. 100000000: 0\n"
+        "usage: algosuite gen FAMILY SIZE SEED | algosuite gen --list | algosuite gen --json\n");
 }
 
 TEST(BenchFloor, ModesAndErrors) {

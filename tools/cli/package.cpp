@@ -185,7 +185,6 @@ int package_tasks(const std::vector<std::string>& args) {
     if (o.pdflatex.empty() && o.statement == package::Statement::Pdf) {
         return fail("--statement pdf needs pdflatex, which is not on the PATH");
     }
-    o.generator = cli::self_folder() + "/algosuite";
     // A file size limit fails the write, which is reported, instead of ending algosuite.
     std::signal(SIGXFSZ, SIG_IGN);
     for (const std::string& name : tasks) {

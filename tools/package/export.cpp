@@ -156,7 +156,6 @@ class Exporter {
         Sources from;
         from.examples = o_.source + "/" + name_ + "/examples/within";
         from.worked = card_.worked;
-        from.generator = o_.generator;
         from.seed = o_.seed;
         if (!collect(task_, from, cases_, why)) return failed(why);
         report_.reached = reached(task_, cases_);
@@ -598,7 +597,7 @@ class Exporter {
         const std::string tools = o_.source + "/tools";
         if (!package_source(tools + "/suite/judge/generator.cpp",
                             {tools, o_.source + "/" + name_, o_.source + "/bench"}, name_,
-                            "suite/" + name_ + ".h", text, why)) {
+                            "suite/" + name_ + ".h", text, why, "suite/families.h")) {
             return failed(why);
         }
         if (!wrote(make_folder(folder)) || !wrote(write_file(folder + "/gen.cpp", text)) ||

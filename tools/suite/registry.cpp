@@ -1,8 +1,14 @@
 // The registry's lookups over the tasks: the list itself, tasks(), is made by CMake from
 // tasks.txt (suite/task_list.cpp in the build folder), one descriptor suite/TASK.h per task.
+#include "suite/family.h"
 #include "suite/task.h"
 
 namespace suite {
+
+const Benchmarks& no_benchmarks() {
+    static const Benchmarks none;
+    return none;
+}
 
 const Task* task(const std::string& name) {
     for (const Task* t : tasks()) {

@@ -1,9 +1,9 @@
 // The shape of a task's descriptor, and the one type-erased view of a task that every tool and
-// test reads. Each task writes its descriptor once, in tools/suite/TASK.h: a struct of static
-// members over its Instance type (what each member is, below at TaskOf); the registry
-// (tools/suite/registry.cpp) lists the descriptors, and everything else that treats every task
-// alike (the subcommands of algosuite, the test tables, the benchmark runner's order) reads them
-// through `tasks()`.
+// test reads. Each task writes its descriptor once, in TASK/suite/TASK.h: a struct of static
+// members over its Instance type (what each member is, below at TaskOf); the registry lists the
+// descriptors in the order of tasks.txt (tools/suite/registry.cpp; CMake writes the list), and
+// everything else that treats every task alike (the subcommands of algosuite, the test tables,
+// the benchmark runner's order) reads them through `tasks()`.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +20,8 @@
 #include "suite/source.h"
 
 namespace suite {
+
+struct Benchmarks;  // suite/family.h
 
 enum class Relation {
     Reference,  // the task's reference program, checked against a brute force or fixed answers
@@ -462,6 +464,8 @@ class Task {
     virtual const Exhaustive& exhaustive() const = 0;
     // Every instance up to `size`, in size order.
     virtual std::vector<std::unique_ptr<Case>> every(int size) const = 0;
+    // Its benchmark families (TASK/suite/families.h) and budgets; none where it states none.
+    virtual const Benchmarks& benchmarks() const = 0;
 };
 
 // Every task of the suite, in its order.
@@ -472,6 +476,9 @@ const Task* task(const std::string& name);
 
 // Every program of every task, the tasks in order and each task's reference first.
 const std::vector<Program>& programs();
+
+// The benchmarks of a task that states none: no family, no budget.
+const Benchmarks& no_benchmarks();
 
 // What most descriptors leave as it is: no amounts read wider than the rest, instances drawn at
 // random (as many as requested), and no words in the answers beside integers.
@@ -570,8 +577,9 @@ class TaskOf : public Task {
     };
 
   public:
-    TaskOf()
-        : name_(D::kName),
+    explicit TaskOf(const Benchmarks& benchmarks = no_benchmarks())
+        : benchmarks_(benchmarks),
+          name_(D::kName),
           summary_(D::kSummary),
           input_(D::kInputLayout),
           output_(D::kOutputLayout),
@@ -625,10 +633,12 @@ class TaskOf : public Task {
             result.push_back(std::make_unique<CaseOf>(std::move(in)));
         return result;
     }
+    const Benchmarks& benchmarks() const override { return benchmarks_; }
 
   private:
     Program erased(const Row<Instance>& row) const;
 
+    const Benchmarks& benchmarks_;
     std::string name_, summary_, input_, output_, checked_by_;
     std::vector<Program> programs_;
     std::vector<std::string> package_bounds_;
