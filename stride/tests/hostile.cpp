@@ -4,9 +4,8 @@
 // number, where a count of 2^63 - 1 asks for an impossible allocation (a 32-bit read of a larger
 // number gives 2^31 - 1, a count of real size, and is kept out); `count-BIG/`, a count BIG far
 // beyond the numbers that follow, with BIG smaller for the block decomposition.
-#include "suite/stride.h"
-
 #include "hostile/rows.h"
+#include "suite/stride.h"
 
 namespace hostile {
 
