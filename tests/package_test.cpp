@@ -36,6 +36,7 @@
 #include "process.h"
 #include "run.h"
 #include "suite/task.h"
+#include "tables.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ const std::string kAlgosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
 // The line a judge builds C++ with, and another judge's line for a validator's one file.
 const std::vector<std::string> kJudgeBuild = {"-g", "-O2", "-std=gnu++23", "-static"};
 const std::vector<std::string> kOtherBuild = {"-Wall", "-O2", "-std=gnu++20"};
-constexpr int kValid = 42;
-constexpr int kInvalid = 43;
+using tables::kInvalid;
+using tables::kValid;
 constexpr double kExportSeconds = 1800;
 constexpr double kBuildSeconds = 300;
 constexpr double kValidatorSeconds = 60;  // a judge's limit for a validator
@@ -1080,59 +1081,11 @@ void expect_current_submissions(const Package& p, const Judge& judge,
 // Inputs of a task and what its input validator says about them: nothing and 42, or the first
 // layout rule or bound broken and 43, as algosuite validate names a broken bound and the strict
 // reader a malformed input.
-struct Sentence {
-    std::string task, input;
-    int status;
-    std::string err;
-};
-
-const std::string kLayout = "breaks the strict layout: ";
-
-const std::vector<Sentence> kSentences = {
-    {"split", "2\n1 2\n3 4\n", kValid, ""},
-    {"split", "0\n\n\n", kValid, ""},
-    {"split", "", kInvalid, "the input ends before n"},
-    {"split", "1\n1\nx\n", kInvalid, "token 3, \"x\", is not an integer"},
-    {"split", "1\n1\n2 3\n", kInvalid, "token 4, \"3\", follows the last number"},
-    {"split", "1\n1\n2147483648\n", kInvalid,
-     "b[1] = 2147483648 breaks b[i] <= 2147483647, the 32-bit read of split-threshold"},
-    {"split", "200001\n", kInvalid, "the input ends before a[1]"},
-    {"split", "2\n1  2\n3 4\n", kInvalid,
-     "line 2, column 3, \" \", " + kLayout +
-         "one space between two numbers of a line, none at the start or end of a line"},
-    {"split", "2\n1 2 \n3 4\n", kInvalid,
-     "line 2, column 4, \" \", " + kLayout + "one newline at the end of each line"},
-    {"split", "2\n1 02\n3 4\n", kInvalid,
-     "token 3, \"02\", " + kLayout + "numbers have no +, no leading zeros and no -0"},
-    {"split", "2\n1 -0\n3 4\n", kInvalid,
-     "token 3, \"-0\", " + kLayout + "numbers have no +, no leading zeros and no -0"},
-    {"split", "2\n1 2\n3 4", kInvalid, "the input ends before the newline after line 3"},
-    {"split", "0\n\n", kInvalid, "the input ends before the newline after line 3"},
-    {"split", "2\n1 2\n3 4\n\n", kInvalid, "line 4, column 1, \"\\x0A\", follows the last line"},
-    {"split", "2\n1 2\r\n3 4\n", kInvalid,
-     "line 2, column 4, \"\\x0D\", " + kLayout +
-         "no tabs, vertical tabs, form feeds or carriage returns"},
-    {"split", "2\n1\t2\n3 4\n", kInvalid,
-     "line 2, column 2, \"\\x09\", " + kLayout +
-         "no tabs, vertical tabs, form feeds or carriage returns"},
-    {"split", "2\n1\n2\n3 4\n", kInvalid,
-     "line 2, column 2, \"\\x0A\", " + kLayout + "a line break only where the layout ends a line"},
-    {"stride", "3 1\n1 2 3\n", kValid, ""},
-    {"stride", "1 0\n1000000229\n", kInvalid, "a[1] = 1000000229 breaks 1 <= a[i] <= 1000000228"},
-    {"stride", "1 2147483648\n5\n", kInvalid, "t = 2147483648 breaks 0 <= t <= 2147483647"},
-    {"change", "6 2 1\n4 3\n5\n", kInvalid, "v[1] = 4 breaks v[i] divides A = 6"},
-    {"pairing", "1\n5\n1\n", kValid, ""},
-    {"circle", "1000001 0 0\n", kInvalid, "a = 1000001 breaks 0 <= a <= 1000000"},
-    {"records", "1 1\n5\n2 0\n", kInvalid, "x[1] = 2 breaks 1 <= x <= n = 1"},
-    {"sweeps", "1 1\n5\n1 11\n", kInvalid, "k[1] = 11 breaks 0 <= k <= 10"},
-    {"quotient", "134217728 5\n", kInvalid,
-     "y = 5 breaks x = 0, x not a multiple of 2^27, or both x and y multiples of 2^41"},
-    {"levels", "1\n1\n4\n5\n", kInvalid, "t[1] of case 1 = 4 breaks 1 <= t[i] <= 3"},
-};
+// Each task's sentences, from its rows (tables::Sentence).
+using tables::Sentence;
 
 void expect_sentences(const Package& p, const std::string& validator) {
-    for (const Sentence& s : kSentences) {
-        if (s.task != p.task) continue;
+    for (const Sentence& s : tables::rows_of(p.task).sentences) {
         const process::Result v = validate(validator, s.input);
         EXPECT_EQ(v.status, s.status) << s.input;
         EXPECT_EQ(v.err, s.err.empty() ? "" : s.err + "\n") << s.input;
@@ -1140,16 +1093,18 @@ void expect_sentences(const Package& p, const std::string& validator) {
     }
 }
 
-// The tasks whose packages the sanitizer build exports too: one with the default comparison
-// and one with an output validator, in both formats. The export's own runs are of the judge's
-// unsanitised builds and cost as much as in the plain build, where every task is exported.
-const std::set<std::string> kSanitizedTasks = {"split", "circle"};
+// The tasks whose packages the sanitizer build exports too (their rows say which): one with the
+// default comparison and one with an output validator, in both formats. The export's own runs are
+// of the judge's unsanitised builds and cost as much as in the plain build, where every task is
+// exported.
 
 class Judged : public testing::TestWithParam<Row> {};
 
 TEST_P(Judged, AsTheJudgeVerifiesIt) {
     const Row row = GetParam();
-    if (kSanitized && kSanitizedTasks.count(row.task) == 0) GTEST_SKIP() << "plain build only";
+    if (kSanitized && !tables::rows_of(row.task).sanitized_export) {
+        GTEST_SKIP() << "plain build only";
+    }
     TempFolder temp("problem-package-test");
     const std::string out = temp.path() + "/packages";
     const process::Result r = algosuite(
@@ -1197,31 +1152,54 @@ INSTANTIATE_TEST_SUITE_P(Package, Judged, testing::ValuesIn(rows()),
                                     (row.param.format == Format::Legacy ? "_legacy" : "_2025_09");
                          });
 
-// A Python solution of records in a copy of a package, under submissions/accepted/, is accepted
-// on every case with the package's limits: no memory limit is stated, and a judge's default
-// leaves room for an interpreter.
+// The tasks whose exports are among the quickest, as their rows say: the export's own tests use
+// them; and the first of them.
+std::vector<std::string> quick_tasks() {
+    std::vector<std::string> quick;
+    for (const suite::Task* task : suite::tasks()) {
+        if (tables::rows_of(task->name()).quick_export) quick.push_back(task->name());
+    }
+    return quick;
+}
+
+std::string quick_task() {
+    const std::vector<std::string> quick = quick_tasks();
+    return quick.empty() ? suite::tasks().front()->name() : quick.front();
+}
+
+// A solution in another language (each task's rows: tables::Foreign) in a copy of a package,
+// under submissions/accepted/, is accepted on every case with the package's limits: no memory
+// limit is stated, and a judge's default leaves room for an interpreter.
 TEST(Package, PythonSolutionIsAccepted) {
     if (kSanitized) GTEST_SKIP() << "judged by processor time: plain build only";
-    if (process::find_program("python3").empty()) {
-        GTEST_SKIP() << "python3 is not installed: the Python solution is not run";
-    }
-    TempFolder temp("problem-package-test");
-    for (Format f : {Format::Legacy, Format::Current}) {
-        const std::string out = temp.path() + "/" + format_name(f);
-        const process::Result r =
-            algosuite({"package", "records", "--out", out, "--format", format_name(f)});
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::string folder = out + "/records";
-        fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/records/tests/records.py",
-                      folder + "/submissions/accepted/records.py");
-        const Package p = read_package("records", folder, f);
-        const Built built = build_package(p, temp.path());
-        const Judge judge(p, built.output_validator, temp.path());
-        for (const Built::Submission& s : built.submissions) {
-            if (s.file != "accepted/records.py") continue;
-            for (const PackageCase& c : p.cases) {
-                const CaseRun j = run_case(p, judge, s, c, p.time_limit, p.time_limit);
-                EXPECT_EQ(j.verdict, "AC") << format_name(f) << " " << c.path << ": " << j.seen;
+    for (const suite::Task* task : suite::tasks()) {
+        for (const tables::Foreign& foreign : tables::rows_of(task->name()).foreign) {
+            if (process::find_program(foreign.interpreter).empty()) {
+                std::cout << foreign.interpreter << " is not installed: " << foreign.file
+                          << " is not run\n";
+                continue;
+            }
+            const std::string& name = task->name();
+            TempFolder temp("problem-package-test");
+            for (Format f : {Format::Legacy, Format::Current}) {
+                const std::string out = temp.path() + "/" + format_name(f);
+                const process::Result r =
+                    algosuite({"package", name, "--out", out, "--format", format_name(f)});
+                ASSERT_EQ(r.status, 0) << r.err;
+                const std::string folder = out + "/" + name;
+                fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/" + name + "/" + foreign.file,
+                              folder + "/submissions/accepted/" + foreign.submission);
+                const Package p = read_package(name, folder, f);
+                const Built built = build_package(p, temp.path());
+                const Judge judge(p, built.output_validator, temp.path());
+                for (const Built::Submission& s : built.submissions) {
+                    if (s.file != "accepted/" + foreign.submission) continue;
+                    for (const PackageCase& c : p.cases) {
+                        const CaseRun j = run_case(p, judge, s, c, p.time_limit, p.time_limit);
+                        EXPECT_EQ(j.verdict, "AC")
+                            << format_name(f) << " " << c.path << ": " << j.seen;
+                    }
+                }
             }
         }
     }
@@ -1234,8 +1212,10 @@ TEST(Package, SameSeedGivesTheSameFiles) {
         std::vector<std::vector<std::string>> made;
         for (int k = 0; k < 2; ++k) {
             const std::string out = temp.path() + "/" + format + std::to_string(k);
-            const process::Result r = algosuite({"package", "split", "levels", "--out", out,
-                                                 "--seed", "7", "--zip", "--format", format});
+            std::vector<std::string> args = {"package"};
+            for (const std::string& task : quick_tasks()) args.push_back(task);
+            args.insert(args.end(), {"--out", out, "--seed", "7", "--zip", "--format", format});
+            const process::Result r = algosuite(args);
             ASSERT_EQ(r.status, 0) << r.err;
             std::vector<std::string> bytes;
             for (const std::string& f : files_under(out))
@@ -1252,44 +1232,45 @@ TEST(Package, SameSeedGivesTheSameFiles) {
 TEST(Package, RenderedStatementAndMemoryLimit) {
     if (process::find_program("pdflatex").empty()) GTEST_SKIP() << "pdflatex is not installed";
     TempFolder temp("problem-package-test");
+    const std::string task = quick_task();
     for (Format f : {Format::Legacy, Format::Current}) {
         const std::string out = temp.path() + "/" + format_name(f);
         const process::Result r =
-            algosuite({"package", "split", "--out", out, "--format", format_name(f), "--statement",
+            algosuite({"package", task, "--out", out, "--format", format_name(f), "--statement",
                        "pdf", "--memory", "300"});
         ASSERT_EQ(r.status, 0) << r.err;
-        const Package p = read_package("split", out + "/split", f);
+        const Package p = read_package(task, out + "/" + task, f);
         EXPECT_EQ(p.memory, 300 * kMiB);
         const std::string pdf = f == Format::Legacy ? p.statement_folder + "/problem.pdf"
                                                     : p.statement_folder + "/problem.en.pdf";
         EXPECT_EQ(files_under(p.statement_folder),
                   std::vector<std::string>{fs::path(pdf).filename().string()});
         expect_pdf(p, pdf, f == Format::Current);
-        expect_pdf(p, out + "/split.pdf", true);
+        expect_pdf(p, out + "/" + task + ".pdf", true);
         EXPECT_NE(r.out.find("memory 300 MiB"), std::string::npos) << r.out;
     }
 }
 
 TEST(Package, ExistingPackageNeedsForce) {
     TempFolder temp("problem-package-test");
-    const std::string out = temp.path() + "/packages";
-    fs::create_directories(out + "/split/data/secret");
-    std::ofstream(out + "/split/data/secret/stale.in") << "1\n1\n1\n";
-    const process::Result refused = algosuite({"package", "split", "--out", out});
+    const std::string out = temp.path() + "/packages", task = quick_task();
+    fs::create_directories(out + "/" + task + "/data/secret");
+    std::ofstream(out + "/" + task + "/data/secret/stale.in") << "1\n1\n1\n";
+    const process::Result refused = algosuite({"package", task, "--out", out});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err,
-              "algosuite package: split: " + out + "/split exists (--force replaces it)\n");
-    EXPECT_TRUE(fs::exists(out + "/split/data/secret/stale.in"));
-    const process::Result replaced = algosuite({"package", "split", "--out", out, "--force"});
+    EXPECT_EQ(refused.err, "algosuite package: " + task + ": " + out + "/" + task +
+                               " exists (--force replaces it)\n");
+    EXPECT_TRUE(fs::exists(out + "/" + task + "/data/secret/stale.in"));
+    const process::Result replaced = algosuite({"package", task, "--out", out, "--force"});
     EXPECT_EQ(replaced.status, 0) << replaced.err;
-    EXPECT_FALSE(fs::exists(out + "/split/data/secret/stale.in"));
-    EXPECT_TRUE(fs::exists(out + "/split/problem.yaml"));
+    EXPECT_FALSE(fs::exists(out + "/" + task + "/data/secret/stale.in"));
+    EXPECT_TRUE(fs::exists(out + "/" + task + "/problem.yaml"));
     // Nothing is left beside the package but the package and its rendered statement.
     std::set<std::string> entries;
     for (const auto& e : fs::directory_iterator(out)) entries.insert(e.path().filename());
-    std::set<std::string> expected = {"split"};
-    if (!process::find_program("pdflatex").empty()) expected.insert("split.pdf");
+    std::set<std::string> expected = {task};
+    if (!process::find_program("pdflatex").empty()) expected.insert(task + ".pdf");
     EXPECT_EQ(entries, expected);
 }
 
@@ -1298,16 +1279,19 @@ TEST(Package, ExistingPackageNeedsForce) {
 TEST(Package, FailedWriteLeavesNoPackage) {
     TempFolder temp("problem-package-test");
     const std::string out = temp.path() + "/packages";
+    const std::string task = suite::tasks().front()->name();
     const process::Result r = command(
         "/bin/sh",
-        {"-c", "ulimit -f 1024 && exec \"$0\" package stride --out \"$1\"", kAlgosuite, out});
+        {"-c", "ulimit -f 1024 && exec \"$0\" package \"$2\" --out \"$1\"", kAlgosuite, out, task});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     const std::vector<std::string> said = lines(r.err);
     ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.back().rfind("algosuite package: stride: cannot write ", 0), 0u) << r.err;
+    EXPECT_EQ(said.back().rfind("algosuite package: " + task + ": cannot write ", 0), 0u) << r.err;
     EXPECT_NE(said.back().find(": File too large"), std::string::npos) << r.err;
-    for (std::size_t i = 0; i + 1 < said.size(); ++i) EXPECT_EQ(said[i].rfind("stride: ", 0), 0u);
+    for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+        EXPECT_EQ(said[i].rfind(task + ": ", 0), 0u);
+    }
     EXPECT_TRUE(fs::is_empty(out)) << files_under(out).size() << " files left";
 }
 
@@ -1319,25 +1303,29 @@ struct Usage {
 
 TEST(Package, ErrorsAreOneLine) {
     const std::string usage = "\nTry 'algosuite package --help' for its usage.\n";
+    const std::string first = suite::tasks().front()->name(), task = quick_task();
     const std::vector<Usage> errors = {
-        {{"strid"}, "algosuite package: unknown task strid; did you mean stride?" + usage, 2},
+        {{tables::misspelt(first)},
+         "algosuite package: unknown task " + tables::misspelt(first) + "; did you mean " + first +
+             "?" + usage,
+         2},
         {{}, "algosuite package: no task given (TASK... or --all)" + usage, 2},
-        {{"--all", "split"}, "algosuite package: --all and task names given together" + usage, 2},
-        {{"split", "--jobs", "0"},
+        {{"--all", task}, "algosuite package: --all and task names given together" + usage, 2},
+        {{task, "--jobs", "0"},
          "algosuite package: --jobs needs a whole number from 1 to 256" + usage,
          2},
-        {{"split", "--format", "2023-07"},
+        {{task, "--format", "2023-07"},
          "algosuite package: --format needs legacy or 2025-09" + usage,
          2},
-        {{"split", "--statement", "html"},
+        {{task, "--statement", "html"},
          "algosuite package: --statement needs tex or pdf" + usage,
          2},
-        {{"split", "--memory", "255"},
+        {{task, "--memory", "255"},
          "algosuite package: --memory needs a whole number from 256 to 1048576" + usage,
          2},
-        {{"split", "--bogus"}, "algosuite package: unknown option --bogus" + usage, 2},
-        {{"split", "--out", "/dev/null/packages"},
-         "algosuite package: split: cannot create /dev/null/packages: Not a directory\n",
+        {{task, "--bogus"}, "algosuite package: unknown option --bogus" + usage, 2},
+        {{task, "--out", "/dev/null/packages"},
+         "algosuite package: " + task + ": cannot create /dev/null/packages: Not a directory\n",
          1},
     };
     for (const Usage& e : errors) {
@@ -1351,11 +1339,10 @@ TEST(Package, ErrorsAreOneLine) {
     // A checkout without the task's card leaves nothing behind in the packages' folder.
     TempFolder temp("problem-package-test");
     const process::Result sourceless =
-        algosuite({"package", "split", "--source", "/nonexistent", "--out", temp.path()});
+        algosuite({"package", task, "--source", "/nonexistent", "--out", temp.path()});
     EXPECT_EQ(sourceless.status, 1);
-    EXPECT_EQ(sourceless.err,
-              "algosuite package: split: cannot read /nonexistent/split/README.md (--source "
-              "names the suite's checkout)\n");
+    EXPECT_EQ(sourceless.err, "algosuite package: " + task + ": cannot read /nonexistent/" + task +
+                                  "/README.md (--source names the suite's checkout)\n");
     EXPECT_TRUE(fs::is_empty(temp.path()));
     const process::Result help = algosuite({"package", "--help"});
     EXPECT_EQ(help.status, 0);
