@@ -301,7 +301,7 @@ TEST(JoinSources, NamesWhatCannotBeJoined) {
         {"missing",
          {{"main.cpp", "#include \"gone.h\"\n"}},
          "FOLDER/main.cpp: no file gone.h among the include folders"},
-        {"circle",
+        {"includes in a ring",
          {{"main.cpp", "#include \"x.h\"\n"},
           {"x.h", "#pragma once\n#include \"y.h\"\n"},
           {"y.h", "#pragma once\n#include \"x.h\"\n"}},
