@@ -250,6 +250,8 @@ struct Descriptor : Defaults {
     static constexpr const char* kCheckedBy = "checked by brute force";
     static constexpr const char* kAmounts =
         "A, n, q and the values as 32 bits, the amounts as 64 bits";
+    // The benchmark floor's mode that reads this layout so (bench/floor.cpp).
+    static constexpr const char* kAmountsFloor = "change";
     static constexpr bool kExact = true;
     static constexpr long long kBruteForceAmount = 300;  // largest amount for the brute force
     static constexpr long long kHuge = 1000000000000000000;

@@ -54,7 +54,7 @@ std::string width_text(Width width, const char* amounts) {
     return "";
 }
 
-std::string floor_mode(Width width, bool synced) {
+std::string floor_mode(Width width, bool synced, const char* amounts_floor) {
     const std::string suffix = synced ? "-synced" : "";
     switch (width) {
         case Width::Nothing:
@@ -64,7 +64,7 @@ std::string floor_mode(Width width, bool synced) {
         case Width::Bits64:
             return "64" + suffix;
         case Width::Amounts64:
-            return "change" + suffix;
+            return (amounts_floor != nullptr ? amounts_floor : "?") + suffix;
     }
     return "";
 }

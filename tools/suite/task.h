@@ -33,7 +33,8 @@ enum class Relation {
 std::string relation_name(Relation relation);
 
 // The width of a program's reads of the numbers: every number as 32 or 64 bits, nothing at
-// all, or 32 bits but 64 for the numbers its layout marks wide (the amounts of change).
+// all, or 32 bits but 64 for the numbers its layout marks wide (a descriptor's kAmounts says which
+// in words, its kAmountsFloor names the benchmark floor's mode that reads so).
 enum class Width { Nothing, Bits32, Bits64, Amounts64 };
 
 // One number of an instance in input order as the programs read it, or a quantity formed from
@@ -201,7 +202,7 @@ Row<Instance> row(std::string name) {
 
 // "NAME = VALUE breaks BOUND": the first bound of the list that the instance breaks, in input
 // order, its read width first ("a[3] = 3000000000 breaks a[i] <= 2147483647, the 32-bit read
-// of stride-unionfind"), or "" when it lies within them all.
+// of TASK-METHOD"), or "" when it lies within them all.
 template <class Instance>
 std::string violation(const Instance& in, bool (*walk)(const Instance&, const Visit&),
                       const std::string& program, Width width,
@@ -484,6 +485,7 @@ const Benchmarks& no_benchmarks();
 // random (as many as requested), and no words in the answers beside integers.
 struct Defaults {
     static constexpr const char* kAmounts = nullptr;
+    static constexpr const char* kAmountsFloor = nullptr;
     static constexpr bool kFixed = false;
     static int count(int requested) { return requested; }
     static const std::vector<std::string>& words() {
@@ -648,7 +650,7 @@ class TaskOf : public Task {
 // How a width reads, in words ("every number as 32 bits"; `amounts` describes Amounts64), and
 // the benchmark floor's mode for it.
 std::string width_text(Width width, const char* amounts);
-std::string floor_mode(Width width, bool synced);
+std::string floor_mode(Width width, bool synced, const char* amounts_floor);
 
 template <class D>
 Program TaskOf<D>::erased(const Row<Instance>& row) const {
@@ -660,7 +662,7 @@ Program TaskOf<D>::erased(const Row<Instance>& row) const {
             row.range,
             row.cost_text,
             width_text(row.width, D::kAmounts),
-            floor_mode(row.width, row.synced),
+            floor_mode(row.width, row.synced, D::kAmountsFloor),
             labels};
 }
 
