@@ -11,6 +11,11 @@ namespace hostile {
 
 namespace {
 
+// -1 alone, or residues: the matrix program's answer where it refuses more than ten values.
+bool matrix_answers(const Lines& lines) {
+    return (lines.size() == 1 && lines[0] == "-1") || every(residue)(lines);
+}
+
 constexpr long long kSmall = 16;
 
 std::string layout(const Numbers& x) {

@@ -6,6 +6,18 @@ namespace hostile {
 
 namespace {
 
+// NO, or YES and one line of the letters B and G.
+bool circle(const Lines& lines) {
+    if (lines.size() == 1 && lines[0] == "NO") return true;
+    return lines.size() == 2 && lines[0] == "YES" && !lines[1].empty() &&
+           lines[1].find_first_not_of("BG") == std::string::npos;
+}
+
+// NO alone.
+bool always_no(const Lines& lines) {
+    return lines == Lines{"NO"};
+}
+
 std::string layout(const Numbers& x) {
     return pad("aak", x.size(), 'k');
 }

@@ -7,6 +7,11 @@ namespace hostile {
 
 namespace {
 
+// "Yes" or "No".
+bool yes_no(const std::string& s) {
+    return s == "Yes" || s == "No";
+}
+
 std::string layout(const Numbers& x) {
     std::string s = pad("T", std::min<size_t>(x.size(), 1), 'T');
     size_t at = s.size();

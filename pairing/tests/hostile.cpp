@@ -6,6 +6,19 @@ namespace hostile {
 
 namespace {
 
+// NO, or YES and pairs "i j" with 0 < i < j.
+bool pairing(const Lines& lines) {
+    if (lines.size() == 1 && lines[0] == "NO") return true;
+    if (lines.empty() || lines[0] != "YES") return false;
+    for (size_t k = 1; k < lines.size(); ++k) {
+        const size_t space = lines[k].find(' ');
+        if (space == std::string::npos) return false;
+        const std::string i = lines[k].substr(0, space), j = lines[k].substr(space + 1);
+        if (!count(i) || !count(j) || i == "0" || !less(i, j)) return false;
+    }
+    return true;
+}
+
 std::string layout(const Numbers& x) {
     std::string s = pad("n", std::min<size_t>(x.size(), 1), 'n');
     fill(s, 1, x.empty() ? 0 : x[0], 'v', x.size());

@@ -6,6 +6,12 @@ namespace hostile {
 
 namespace {
 
+// A count and a residue.
+bool split_answer(const std::string& s) {
+    const size_t space = s.find(' ');
+    return space != std::string::npos && count(s.substr(0, space)) && residue(s.substr(space + 1));
+}
+
 std::string layout(const Numbers& x) {
     return pad("n", x.size(), 'v');
 }
