@@ -127,8 +127,7 @@ TaskRows rows() {
     r.stress_stand_ins = {
         {"circle that never builds", "exec REAL/circle-constant\n",
          "  input:     1 1 2\n  expected:  YES and a string of 1 B and 1 G with 2 changes around "
-         "the "
-         "circle, such as / YES / BG\n  output:    NO\n"
+         "the circle, such as / YES / BG\n  output:    NO\n"
          "  verdict:   wrong answer: NO, but the reference builds a circle here\n"},
     };
     r.exhaustive = {

@@ -159,9 +159,10 @@ TaskRows rows() {
          "  verdict:   wrong answer: token 2 (line 2) is \"01\", not the shortest form of 1\n"},
     };
     r.exhaustive = {
+        // (2N)^n, n <= 2
         {"pairing-nearest", 2, 1 + 4 + 16, true,
-         "pairing-smallest: must differ from pairing-nearest on some instance but agrees on all "
-         "21"},
+         "pairing-smallest: must differ from pairing-nearest on some instance but agrees on "
+         "all 21"},
         {"pairing-nearest", 3, 1 + 6 + 36 + 216},  // (2N)^n, n <= 3
     };
     // test-package: the sentences of the input validator

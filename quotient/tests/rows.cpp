@@ -209,8 +209,10 @@ TaskRows rows() {
          "integer\n"},
     };
     r.exhaustive = {
-        // x, y in -N..N where the answer is settled: x = 0 (2N + 1), x = 1 and 1 <= y <= N (N), x =
-        // -k and -k <= y <= N (N + k + 1 for each k from 1 to N); none with 2 <= x < y <= N.
+        // x, y in -N..N where the answer is settled: x = 0 (2N + 1), x = 1 and 1 <= y <= N (N),
+        // x = -k and -k <= y <= N (N + k + 1 for each k from 1 to N); none with 2 <= x < y <= N.
+        // Stress runs the reference at the first size only: its runs take 0.9 s each and are the
+        // same at both.
         {"quotient-timed", 1, 3 + 1 + 3},
         {"quotient-timed", 2, 5 + 2 + (4 + 5), false},
     };

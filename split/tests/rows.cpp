@@ -87,6 +87,7 @@ TaskRows rows() {
          "  verdict:   wrong answer: token 2 (line 1) is \"1\", expected \"2\"\n"},
     };
     r.exhaustive = {
+        // (N + 1)^(2n), n <= 1
         {"split-threshold", 1, 1 + 4, true,
          "split-halves: must differ from split-threshold on some instance but agrees on all 5"},
         {"split-threshold", 2, 1 + 9 + 81},  // (N + 1)^(2n), n <= 2

@@ -109,8 +109,8 @@ TaskRows rows() {
          "n = 99999999999999999999 breaks n <= 9223372036854775807"},
     };
     r.unreachable = {
-        // The reference's values are at most 1000000228, so their sum leaves 64 bits only past 9 *
-        // 10^9 values.
+        // The reference's values are at most 1000000228, so their sum leaves 64 bits only past
+        // 9 * 10^9 values.
         {"stride-blocks", suite::stride::kSum.label},
     };
     r.valid = {
@@ -300,8 +300,7 @@ TaskRows rows() {
         {"stride answer of 2^63", "cat > /dev/null\necho 9223372036854775808\n",
          "  input:     0 0\n  expected:  0\n  output:    9223372036854775808\n"
          "  verdict:   malformed output: token 1 (line 1) is \"9223372036854775808\", an integer "
-         "too "
-         "wide for 64 bits\n"},
+         "too wide for 64 bits\n"},
     };
     r.exhaustive = {
         {"stride-blocks", 2, static_cast<long long>(stride_total(2))},  // 17
@@ -337,8 +336,8 @@ TaskRows rows() {
     for (const char* p : {"stride-blocks", "stride-unionfind", "stride-unionfind-scan",
                           "stride-setwalk", "stride-setwalk-pruned", "stride-unitgap"}) {
         r.huge_counts.push_back({p, "100000000 1\n5\n"});
-        r.huge_counts.push_back(
-            {p, "300000000 1\n5\n", true});  // the row alone takes 1.2 or 2.4 GB
+        // The row alone takes 1.2 or 2.4 GB.
+        r.huge_counts.push_back({p, "300000000 1\n5\n", true});
     }
     return r;
 }
