@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, ReadAndWriteErrors, ::testing::ValuesIn(rows(
 // Every built program has its task's examples to run on.
 TEST(ReadAndWriteErrorsTable, EveryBuiltProgramHasAnAnsweredExample) {
     for (const std::string& program : built_programs()) {
-        EXPECT_FALSE(answered_example(program).empty()) << program;
+        EXPECT_FALSE(answered_example(program).empty())
+            << program << ": no example of " << task_of(program) << "/examples/ that it answers";
     }
 }
 

@@ -683,6 +683,10 @@ TEST(ExampleFolders, HoldEveryExample) {
     namespace fs = std::filesystem;
     for (const suite::Task* t : tasks()) {
         const fs::path dir = fs::path(SUITE_SOURCE_DIR) / t->name() / "examples";
+        if (!fs::is_directory(dir)) {
+            ADD_FAILURE() << t->name() << ": no folder " << t->name() << "/examples";
+            continue;
+        }
         for (const auto& entry : fs::directory_iterator(dir)) {
             const std::string name = entry.path().filename().string();
             const bool folder = std::find(kExampleFolders.begin(), kExampleFolders.end(), name) !=

@@ -181,7 +181,8 @@ void expect_input_validator(const suite::Task& task, const std::string& binary) 
         EXPECT_EQ(r.out, "") << what;
         ++statuses[r.status];
     }
-    EXPECT_GT(statuses[kValid], 0) << "no input accepted";
+    EXPECT_GT(statuses[kValid], 0) << "no input accepted: no example in " << task.name()
+                                   << "/examples/within/ lies within the package's bounds";
     EXPECT_GT(statuses[kInvalid], 0) << "no input rejected";
 }
 
