@@ -111,14 +111,7 @@ TEST_P(Verdicts, Line) {
     EXPECT_EQ(r.out, message + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Check, Verdicts, testing::ValuesIn(check_rows()),
-                         [](const testing::TestParamInfo<CheckRow>& row) {
-                             std::string name = row.param.name;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Check, Verdicts, testing::ValuesIn(check_rows()), tables::RowName());
 
 TEST(Check, StandardInputServesOneFile) {
     const Files files;
@@ -236,13 +229,7 @@ TEST_P(HostileFiles, EndInTimeWithinMemory) {
 
 INSTANTIATE_TEST_SUITE_P(Check, HostileFiles,
                          testing::ValuesIn(tables::every_row(&tables::TaskRows::hostile_files)),
-                         [](const testing::TestParamInfo<HostileFile>& row) {
-                             std::string name = row.param.name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+                         tables::RowName());
 
 // A closed standard input is not mistaken for the first file opened.
 TEST(Check, ClosedStandardInputIsNamed) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -457,6 +458,27 @@ inline const Sample& sample() {
     }();
     return first;
 }
+
+// The test name of a row of `task`: its name, after the task's name unless it starts with it
+// (in any case), in the characters GoogleTest allows; so that two tasks' rows never share a
+// test name, and a copied task's rows need no new names.
+inline std::string test_name(const std::string& task, const std::string& name) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string full = lower.rfind(task, 0) == 0 ? name : task + "_" + name;
+    for (char& c : full) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return full;
+}
+
+// A parameterised test's names of the rows: test_name of each row's task and name.
+struct RowName {
+    template <class Row>
+    std::string operator()(const testing::TestParamInfo<Row>& row) const {
+        return test_name(row.param.task, row.param.name);
+    }
+};
 
 // The name of the task after `task` in the registry's order (the first after the last).
 inline std::string other_task(const std::string& task) {

@@ -86,10 +86,7 @@ TEST_P(BrokenBound, IsNamed) {
     EXPECT_EQ(out[at - t.programs().begin()], program + ": " + b.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BrokenBound, testing::ValuesIn(broken_rows()),
-                         [](const testing::TestParamInfo<Broken>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, BrokenBound, testing::ValuesIn(broken_rows()), tables::RowName());
 
 // The bounds that no instance can break before the memory of a machine runs out, as each task's
 // rows name them.
@@ -240,10 +237,7 @@ TEST_P(StrictReader, Message) {
     EXPECT_EQ(r.status, c.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StrictReader, testing::ValuesIn(readings()),
-                         [](const testing::TestParamInfo<Reading>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, StrictReader, testing::ValuesIn(readings()), tables::RowName());
 
 // Every bound on a product or a sum of the numbers tried at its limit, one below it and one above
 // it, judged for the program that --program names: within its limits at and below, the bound
@@ -270,8 +264,7 @@ TEST_P(BoundEdge, IsJudged) {
                   (e.side == Side::Above ? e.broken + " breaks " + e.label : "within its limits"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BoundEdge, testing::ValuesIn(edges()),
-                         [](const testing::TestParamInfo<Edge>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, BoundEdge, testing::ValuesIn(edges()), tables::RowName());
 
 // Every bound of a program on a product or a sum (its label holds " * " or " + ", or names a sum)
 // has its rows at the limit, one below and one above, but those no instance can reach.
@@ -455,9 +448,7 @@ TEST_P(GeneratedInstances, LieWithinTheReferencesLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generators, GeneratedInstances, testing::ValuesIn(generated()),
-                         [](const testing::TestParamInfo<Generated>& row) {
-                             return std::string(row.param.name);
-                         });
+                         tables::RowName());
 
 // algosuite tasks: one line per task and one for its programs; one task in full, with its layouts
 // from the statement and every bound label of each program.
