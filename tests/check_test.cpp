@@ -125,7 +125,7 @@ TEST(Check, StandardInputServesOneFile) {
 // Large instances with long answers, read as they come.
 TEST(Check, LargeAnswersAreChecked) {
     for (const tables::Large& l : tables::every_row(&tables::TaskRows::large)) {
-        const process::Result r = check(l.task, l.input, l.output);
+        const process::Result r = check(l.task, l.input(), l.output());
         EXPECT_EQ(r.status, l.status) << l.name << "\n" << r.out;
     }
 }

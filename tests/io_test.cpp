@@ -136,7 +136,7 @@ TEST(ReaderStopsEarly, EndsBySigpipeOrStatusWithoutHanging) {
         RunOptions options;
         options.seconds = kSanitized ? 120 : 30;
         options.stop_reading_after = 1;
-        const Outcome r = run(c.program, c.input, options);
+        const Outcome r = run(c.program, c.input(), options);
         EXPECT_FALSE(r.timed_out) << c.program;
         if (r.signal != 0) {
             EXPECT_EQ(r.signal, SIGPIPE) << c.program;

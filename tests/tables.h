@@ -174,9 +174,14 @@ struct Sample {
     std::string task = "";
 };
 
-// A check of a long answer of a large instance (made when the rows are), judged by its status.
+// A text made only when a test asks for it: the large inputs and answers, which every process of a
+// shared test would otherwise build at its start.
+using Text = std::function<std::string()>;
+
+// A check of a long answer of a large instance, judged by its status.
 struct Large {
-    std::string name, input, output;
+    std::string name;
+    Text input, output;
     int status;
     std::string task = "";
 };
@@ -297,7 +302,8 @@ struct TooMany {
 
 // An instance with a long answer, for a reader that closes the pipe after the first bytes.
 struct LongAnswer {
-    std::string program, input;
+    std::string program;
+    Text input;
 };
 
 // A count far beyond the numbers that follow. A row marked `memory` sizes its containers from

@@ -108,12 +108,12 @@ TaskRows rows() {
     r.quick_export = true;
     // test-io: the counts far beyond their input, the long answers
     r.huge_counts.push_back({"levels-tally", "1\n1000000000000\n1 2\n"});
-    {
-        constexpr int kElements = 200000;
-        std::string levels = std::to_string(kElements) + "\n";
-        for (int i = 0; i < kElements; ++i) levels += "1\n1\n5\n";
-        r.long_answers = {{"levels-tally", levels}};
-    }
+    r.long_answers = {{"levels-tally", [] {
+                           constexpr int kElements = 200000;
+                           std::string text = std::to_string(kElements) + "\n";
+                           for (int i = 0; i < kElements; ++i) text += "1\n1\n5\n";
+                           return text;
+                       }}};
     return r;
 }
 

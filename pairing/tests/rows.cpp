@@ -15,6 +15,36 @@ namespace tables {
 
 namespace {
 
+// Half the elements pool a value, the other half need one: n / 2 pairs.
+std::string pool_first() {
+    constexpr int kElements = 200000;
+    std::string text = std::to_string(kElements) + "\n", codes;
+    for (int i = 0; i < kElements; ++i) {
+        text += std::to_string(i < kElements / 2 ? 1 : kElements + i) + " ";
+        codes += i < kElements / 2 ? "1 " : "2 ";
+    }
+    return text + "\n" + codes + "\n";
+}
+
+// Every element pools a value, the next needs one above it: a pairing of 50000 pairs.
+constexpr int kPairs = 50000;
+
+std::string paired() {
+    std::string a, t;
+    for (int i = 0; i < kPairs; ++i) {
+        a += std::to_string(i) + " " + std::to_string(i + 1) + " ";
+        t += "1 0 ";
+    }
+    return std::to_string(2 * kPairs) + "\n" + a + "\n" + t + "\n";
+}
+
+std::string pairs() {
+    std::string text = "YES\n";
+    for (int i = 0; i < kPairs; ++i)
+        text += std::to_string(2 * i + 1) + " " + std::to_string(2 * i + 2) + "\n";
+    return text;
+}
+
 TaskRows rows() {
     TaskRows r;
     // test-validate: the broken bounds, the strict reader, the valid instances, the bound edges,
@@ -174,30 +204,11 @@ TaskRows rows() {
         r.huge_counts.push_back({p, "500000000\n5\n", true});
         r.huge_counts.push_back({p, "3111111111\n", true});
     }
-    {
-        // Half the elements pool a value, the other half need one: n / 2 pairs.
-        constexpr int kElements = 200000;
-        std::string pool_first = std::to_string(kElements) + "\n", codes;
-        for (int i = 0; i < kElements; ++i) {
-            pool_first += std::to_string(i < kElements / 2 ? 1 : kElements + i) + " ";
-            codes += i < kElements / 2 ? "1 " : "2 ";
-        }
-        pool_first += "\n" + codes + "\n";
-        r.long_answers = {{"pairing-nearest", pool_first}, {"pairing-smallest", pool_first}};
-    }
-    {
-        // Every element pools a value, the next needs one above it: a pairing of 50000 pairs.
-        constexpr int kPairs = 50000;
-        std::string a, t, pairs = "YES\n";
-        for (int i = 0; i < kPairs; ++i) {
-            a += std::to_string(i) + " " + std::to_string(i + 1) + " ";
-            t += "1 0 ";
-            pairs += std::to_string(2 * i + 1) + " " + std::to_string(2 * i + 2) + "\n";
-        }
-        const std::string input = std::to_string(2 * kPairs) + "\n" + a + "\n" + t + "\n";
-        r.large = {{"a pairing of 50000 pairs", input, pairs, 0},
-                   {"NO where a pairing of 50000 pairs exists", input, "NO\n", 1}};
-    }
+    r.long_answers = {{"pairing-nearest", pool_first}, {"pairing-smallest", pool_first}};
+    // test-check: a large pairing, read as it comes
+    r.large = {{"a pairing of 50000 pairs", paired, pairs, 0},
+               {"NO where a pairing of 50000 pairs exists", paired,
+                [] { return std::string("NO\n"); }, 1}};
     return r;
 }
 

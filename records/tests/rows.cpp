@@ -119,13 +119,14 @@ TaskRows rows() {
     r.foreign = {{"tests/records.py", "records.py", "python3"}};
     // test-io: the counts far beyond their input, the long answers
     r.huge_counts.push_back({"records-stack", "2147483647 1\n5\n"});
-    {
-        constexpr int kElements = 200000;
-        std::string records = std::to_string(kElements) + " " + std::to_string(kElements) + "\n";
-        for (int i = 0; i < kElements; ++i) records += "5 ";
-        for (int i = 0; i < kElements; ++i) records += "\n1 0";
-        r.long_answers = {{"records-stack", records + "\n"}};
-    }
+    r.long_answers = {{"records-stack", [] {
+                           constexpr int kElements = 200000;
+                           std::string text =
+                               std::to_string(kElements) + " " + std::to_string(kElements) + "\n";
+                           for (int i = 0; i < kElements; ++i) text += "5 ";
+                           for (int i = 0; i < kElements; ++i) text += "\n1 0";
+                           return text + "\n";
+                       }}};
     return r;
 }
 
