@@ -39,8 +39,8 @@ std::string replaced(std::string text, const std::string& word, const std::strin
 }
 
 std::string extra_line_when_odd(const std::string& real, int word) {
-    return "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | " + real +
-           "\nif [ $(( ${" + std::to_string(word) + ":-0} % 2 )) -eq 1 ]; then echo 0; fi\n";
+    return "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | " + real + "\nif [ $(( ${" +
+           std::to_string(word) + ":-0} % 2 )) -eq 1 ]; then echo 0; fi\n";
 }
 
 }  // namespace tables
