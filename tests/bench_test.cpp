@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "process/process.h"
+#include "suite/family.h"
+#include "suite/task.h"
 
 namespace {
 
@@ -39,6 +42,15 @@ std::vector<Family> families() {
         all.push_back(f);
     }
     return all;
+}
+
+// The first family that writes its numbers as it draws them (its sizes reach suite::kStreamed):
+// quick to start at any size.
+Family streamed() {
+    for (const Family& f : families()) {
+        if (f.hi == std::to_string(suite::kStreamed)) return f;
+    }
+    return {};
 }
 
 // The decimal text of v + delta for a decimal v of at most 19 digits.
@@ -77,11 +89,13 @@ TEST(BenchGen, SizeAtTheEdgesOfItsRange) {
 
 // A seed is a whole number 0 .. 2^64 - 1, as the seeds of stress and compare.
 TEST(BenchGen, SeedTakesAnySixtyFourBitValue) {
+    const std::string family = streamed().name;
+    ASSERT_FALSE(family.empty());
     for (const std::string seed : {"0", "18446744073709551615"}) {
-        EXPECT_EQ(run_tool(kGen, {"split-random", "3", seed}).status, 0) << seed;
+        EXPECT_EQ(run_tool(kGen, {family, "3", seed}).status, 0) << seed;
     }
     for (const std::string seed : {"-1", "-9223372036854775809", "18446744073709551616", "x", ""}) {
-        EXPECT_EQ(run_tool(kGen, {"split-random", "3", seed}).status, 2) << seed;
+        EXPECT_EQ(run_tool(kGen, {family, "3", seed}).status, 2) << seed;
     }
     const process::Result unknown = run_tool(kGen, {"no-such-family", "3", "1"});
     EXPECT_EQ(unknown.status, 2);
@@ -91,7 +105,7 @@ TEST(BenchGen, SeedTakesAnySixtyFourBitValue) {
 TEST(BenchGen, WriteErrorIsReported) {
     process::Options full;
     full.out = {process::Stream::File, "/dev/full"};
-    const process::Result r = run_tool(kGen, {"split-random", "1000", "1"}, "", full);
+    const process::Result r = run_tool(kGen, {streamed().name, "1000", "1"}, "", full);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "bench-gen: cannot write the instance: No space left on device\n");
 }
@@ -100,7 +114,7 @@ TEST(BenchGen, WriteErrorIsReported) {
 TEST(BenchGen, ClosedPipeEndsQuietly) {
     process::Options early;
     early.stop_reading_after = 100;
-    const process::Result r = run_tool(kGen, {"split-random", "10000000", "1"}, "", early);
+    const process::Result r = run_tool(kGen, {streamed().name, "10000000", "1"}, "", early);
     EXPECT_EQ(r.signal, SIGPIPE);
     EXPECT_EQ(r.err, "");
 }
@@ -109,9 +123,13 @@ TEST(BenchGen, HelpGivesTheUsageLineFirst) {
     const process::Result r =
         run_tool(std::string(SUITE_BIN_DIR) + "/algosuite", {"gen", "--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.rfind("usage: algosuite gen FAMILY SIZE SEED | algosuite gen --list\n", 0), 0u)
+    EXPECT_EQ(
+        r.out.rfind(
+            "usage: algosuite gen FAMILY SIZE SEED | algosuite gen --list | algosuite gen --json\n",
+            0),
+        0u)
         << r.out;
-    EXPECT_NE(r.out.find("\nsplit-random "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n" + streamed().name + " "), std::string::npos) << r.out;
 }
 
 // algosuite gen is the same generator under the command: the same families, the same bytes.
@@ -123,15 +141,21 @@ TEST(BenchGen, AlgosuiteGenWritesTheSameInstances) {
         EXPECT_EQ(mine.status, 0) << f.name << mine.err;
         EXPECT_EQ(mine.out, run_tool(kGen, {f.name, f.lo, "7"}).out) << f.name;
     }
-    const process::Result bad = run_tool(algosuite, {"gen", "split-random", "0", "1"});
+    const Family f = streamed();
+    const process::Result bad = run_tool(algosuite, {"gen", f.name, "0", "1"});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.err,
-              "algosuite gen: the size of split-random must be an integer in 1 .. 100000000: 0\n"
-              "usage: algosuite gen FAMILY SIZE SEED | algosuite gen --list\n");
+    EXPECT_EQ(bad.err, "algosuite gen: the size of " + f.name + " must be an integer in " + f.lo +
+                           " .. " + f.hi +
+                           ": 0\n"
+                           "usage: algosuite gen FAMILY SIZE SEED | algosuite gen --list | "
+                           "algosuite gen --json\n");
 }
 
 TEST(BenchFloor, ModesAndErrors) {
-    for (const std::string mode : {"64", "32", "change", "32-synced", "64-synced", "none"}) {
+    // Every mode, and the mode of every program's row (a layout's own mode among them).
+    std::set<std::string> modes = {"64", "32", "32-synced", "64-synced", "none"};
+    for (const suite::Program& p : suite::programs()) modes.insert(p.floor);
+    for (const std::string& mode : modes) {
         EXPECT_EQ(run_tool(kFloor, {mode}, "3 1 2 3\n").status, 0) << mode;
     }
     const process::Result unknown = run_tool(kFloor, {"16"}, "1\n");

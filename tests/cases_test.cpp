@@ -42,9 +42,8 @@ std::string worked_section(const std::string& task) {
 std::vector<package::Case> collected(const suite::Task& task, unsigned long long seed = 1) {
     package::Sources from;
     from.seed = seed;
-    from.examples = std::string(SUITE_SOURCE_DIR) + "/examples/" + task.name() + "/within";
+    from.examples = std::string(SUITE_SOURCE_DIR) + "/" + task.name() + "/examples/within";
     from.worked = worked_section(task.name());
-    from.generator = std::string(SUITE_BIN_DIR) + "/algosuite";
     std::vector<package::Case> cases;
     std::string error;
     EXPECT_FALSE(from.worked.empty()) << task.name() << ": no worked example in the card";

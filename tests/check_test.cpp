@@ -10,20 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "process/process.h"
 #include "run.h"
-#include "suite/change.h"
-#include "suite/circle.h"
-#include "suite/levels.h"
-#include "suite/pairing.h"
-#include "suite/quotient.h"
-#include "suite/records.h"
-#include "suite/split.h"
-#include "suite/stride.h"
-#include "suite/sweeps.h"
+#include "tables.h"
 #include "verdicts.h"
 
 namespace {
@@ -63,58 +56,10 @@ process::Result check(const std::string& task, const std::string& input,
     return algosuite({"check", task, files.write("in", input), files.write("out", output)});
 }
 
-// A task's instance text as drawn by its generator.
-struct Drawn {
-    std::string task, reference;
-    std::string (*draw)(std::mt19937_64& rng);
-};
-
-const std::vector<Drawn> kDrawn = {
-    {"stride", "stride-blocks",
-     [](std::mt19937_64& rng) {
-         return suite::stride::format(suite::stride::generate(rng, rng() % 40, 1 + rng() % 1000));
-     }},
-    {"change", "change-binomial",
-     [](std::mt19937_64& rng) {
-         return suite::change::format(suite::change::generate(rng, 8, 40, 1000, 10));
-     }},
-    {"split", "split-threshold",
-     [](std::mt19937_64& rng) {
-         return suite::split::format(suite::split::generate(rng, rng() % 30, 5));
-     }},
-    {"pairing", "pairing-nearest",
-     [](std::mt19937_64& rng) {
-         const long long n = rng() % 30;
-         return suite::pairing::format(rng() % 2 ? suite::pairing::generate(rng, n, 5)
-                                                 : suite::pairing::generate_served(rng, n, 5));
-     }},
-    {"circle", "circle-blocks",
-     [](std::mt19937_64& rng) { return suite::circle::format(suite::circle::generate(rng, 30)); }},
-    {"records", "records-stack",
-     [](std::mt19937_64& rng) {
-         return suite::records::format(
-             suite::records::generate(rng, 1 + rng() % 30, rng() % 10, 1 + rng() % 5));
-     }},
-    {"sweeps", "sweeps-simulate",
-     [](std::mt19937_64& rng) {
-         return suite::sweeps::format(
-             suite::sweeps::generate(rng, 1 + rng() % 20, rng() % 10, 1, 5));
-     }},
-    {"levels", "levels-tally",
-     [](std::mt19937_64& rng) {
-         // The generator's other levels lie outside the reference's limits.
-         suite::levels::Instance in = suite::levels::generate(rng, 1 + rng() % 4, 10, 5);
-         for (suite::levels::Case& c : in.cases) {
-             for (long long& t : c.t) t = t < 1 || t > 3 ? 2 : t;
-         }
-         return suite::levels::format(in);
-     }},
-};
-
 TEST(Check, ReferenceAnswersAreAccepted) {
     constexpr int kInstances = 25;
     std::mt19937_64 rng(12);
-    for (const Drawn& d : kDrawn) {
+    for (const tables::Drawn& d : tables::every_row(&tables::TaskRows::drawn)) {
         for (int i = 0; i < kInstances; ++i) {
             const std::string input = d.draw(rng);
             const Outcome answer = run(d.reference, input);
@@ -126,19 +71,28 @@ TEST(Check, ReferenceAnswersAreAccepted) {
     }
 }
 
-// The timed quotient search has its own test below: a drawn instance costs 0.9 s a run.
+// A task whose drawn instances cost too much a run (a search that runs its whole budget) has its
+// chosen instances instead (answered), and says why.
 TEST(Check, EveryTaskHasADrawnRow) {
-    std::vector<std::string> named;
-    for (const Drawn& d : kDrawn) named.push_back(d.task);
-    expect_every_task(named, "kDrawn", {"quotient"});
+    std::set<std::string> except;
+    for (const suite::Task* t : suite::tasks()) {
+        if (!tables::rows_of(t->name()).no_drawn_row.empty()) except.insert(t->name());
+    }
+    tables::expect_every_task_has(&tables::TaskRows::drawn, "drawn", except);
+    for (const std::string& task : except) {
+        EXPECT_FALSE(tables::rows_of(task).answered.empty())
+            << task << ": no drawn and no answered row";
+    }
 }
 
-TEST(Check, QuotientAnswersOfTheSearchAreAccepted) {
-    for (const char* input : {"4 5\n", "3 3\n", "1 0\n", "-3 -5\n", "4611686018427387904 0\n"}) {
-        const Outcome answer = run("quotient-timed", input);
-        ASSERT_EQ(answer.status, 0) << input;
-        const process::Result r = check("quotient", input, answer.out);
-        EXPECT_EQ(r.status, 0) << input << answer.out << r.out;
+TEST(Check, AnswersOnChosenInstancesAreAccepted) {
+    for (const tables::Answered& a : tables::every_row(&tables::TaskRows::answered)) {
+        for (const std::string& input : a.inputs) {
+            const Outcome answer = run(a.program, input);
+            ASSERT_EQ(answer.status, 0) << input;
+            const process::Result r = check(a.task, input, answer.out);
+            EXPECT_EQ(r.status, 0) << input << answer.out << r.out;
+        }
     }
 }
 
@@ -157,37 +111,23 @@ TEST_P(Verdicts, Line) {
     EXPECT_EQ(r.out, message + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Check, Verdicts, testing::ValuesIn(check_rows()),
-                         [](const testing::TestParamInfo<CheckRow>& row) {
-                             std::string name = row.param.name;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Check, Verdicts, testing::ValuesIn(check_rows()), tables::RowName());
 
 TEST(Check, StandardInputServesOneFile) {
     const Files files;
+    const tables::Sample& s = tables::sample();
     const process::Result r =
-        algosuite({"check", "stride", "-", files.write("out", "2\n")}, "2 0\n1 1\n");
+        algosuite({"check", s.task, "-", files.write("out", s.answer)}, s.input);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(r.out, "accepted\n");
 }
 
-TEST(Check, LargePairingIsChecked) {
-    // Every element pools a value, the next needs one above it: a pairing of 50000 pairs.
-    constexpr int kPairs = 50000;
-    std::string a, t, pairs = "YES\n";
-    for (int i = 0; i < kPairs; ++i) {
-        a += std::to_string(i) + " " + std::to_string(i + 1) + " ";
-        t += "1 0 ";
-        pairs += std::to_string(2 * i + 1) + " " + std::to_string(2 * i + 2) + "\n";
+// Large instances with long answers, read as they come.
+TEST(Check, LargeAnswersAreChecked) {
+    for (const tables::Large& l : tables::every_row(&tables::TaskRows::large)) {
+        const process::Result r = check(l.task, l.input(), l.output());
+        EXPECT_EQ(r.status, l.status) << l.name << "\n" << r.out;
     }
-    const std::string input = std::to_string(2 * kPairs) + "\n" + a + "\n" + t + "\n";
-    const process::Result r = check("pairing", input, pairs);
-    EXPECT_EQ(r.status, 0) << r.out;
-    const process::Result no = check("pairing", input, "NO\n");
-    EXPECT_EQ(no.status, 1) << no.out;
 }
 
 struct Unchecked {
@@ -199,40 +139,37 @@ struct Unchecked {
 
 TEST(Check, ChecksThatCannotBeMade) {
     const Files files;
-    const std::string in = files.write("in", "2 0\n1 1\n"), out = files.write("out", "2\n");
+    const tables::Sample& s = tables::sample();
+    const std::string& task = s.task;
+    const std::string in = files.write("in", s.input), out = files.write("out", s.answer);
     const std::vector<Unchecked> cases = {
         {{"check"},
          2,
          "err",
          "algosuite check: needs TASK, INPUT and OUTPUT\nTry 'algosuite check --help' for its "
          "usage.\n"},
-        {{"check", "stride", in}, 2, "err", "algosuite check: needs TASK, INPUT and OUTPUT"},
-        {{"check", "stride", in, out, out},
-         2,
-         "err",
-         "algosuite check: needs TASK, INPUT and OUTPUT"},
-        {{"check", "--fast", "stride", in, out},
-         2,
-         "err",
-         "algosuite check: unknown option --fast"},
+        {{"check", task, in}, 2, "err", "algosuite check: needs TASK, INPUT and OUTPUT"},
+        {{"check", task, in, out, out}, 2, "err", "algosuite check: needs TASK, INPUT and OUTPUT"},
+        {{"check", "--fast", task, in, out}, 2, "err", "algosuite check: unknown option --fast"},
         {{"check", "nosuchtask", in, out}, 2, "err", "algosuite check: unknown task nosuchtask\n"},
-        {{"check", "strid", in, out},
+        {{"check", tables::misspelt(task), in, out},
          2,
          "err",
-         "algosuite check: unknown task strid; did you mean stride?\n"},
-        {{"check", "stride", in, "/nonexistent/out"},
+         "algosuite check: unknown task " + tables::misspelt(task) + "; did you mean " + task +
+             "?\n"},
+        {{"check", task, in, "/nonexistent/out"},
          3,
          "out",
          "cannot read /nonexistent/out: No such file or directory"},
-        {{"check", "stride", "/tmp", out},
+        {{"check", task, "/tmp", out},
          3,
          "out",
          "cannot read /tmp: the read failed: Is a directory\n"},
-        {{"check", "stride", in, out, "--bin", "/nonexistent"},
+        {{"check", task, in, out, "--bin", "/nonexistent"},
          3,
          "out",
-         "cannot run the reference /nonexistent/stride-blocks"},
-        {{"check", "stride", "-", "-"},
+         "cannot run the reference /nonexistent/" + suite::task(task)->programs().front().name},
+        {{"check", task, "-", "-"},
          2,
          "err",
          "algosuite check: only one of INPUT and OUTPUT can be standard input"},
@@ -246,55 +183,20 @@ TEST(Check, ChecksThatCannotBeMade) {
 }
 
 // Files and streams that other people hand the checker and the validator: endless, binary, silent
-// or huge. Each row is a shell command (A the algosuite command, IN a valid stride instance whose
-// answer is 2, FIFO a named pipe nobody writes), the status it must end with, the start of its
-// standard output, and a ceiling on the peak memory of the whole command, several times what it
-// needs, far below what holding the stream would take.
-struct HostileFile {
-    std::string name, command;
-    int status;
-    std::string out;
-};
-
-void PrintTo(const HostileFile& h, std::ostream* out) {
-    *out << h.name;
-}
+// or huge. Each row (tables::HostileFile, from its task's rows) is a shell command (A the algosuite
+// command, IN a file of the row's valid instance, FIFO a named pipe nobody writes), the status it
+// must end with, the start of its standard output, and a ceiling on the peak memory of the whole
+// command, several times what it needs, far below what holding the stream would take.
+using tables::HostileFile;
 
 constexpr long kMemoryCeilingKib = 64 * 1024;
-
-const std::vector<HostileFile> kHostileFiles = {
-    {"100 MB of spaces as OUTPUT",
-     "head -c 100000000 /dev/zero | tr '\\0' ' ' | A check stride IN -", 1,
-     "wrong answer: the output is longer than its limit of 1048584 bytes\n"},
-    {"200 MB of lines as OUTPUT", "yes 2 | head -n 100000000 | A check stride IN -", 2,
-     "malformed output: token 2 (line 2), \"2\", follows the end of the answer\n"},
-    {"zeros as OUTPUT", "A check stride IN /dev/zero", 2,
-     "malformed output: token 1 (line 1) is \"\\x00\\x00"},
-    {"zeros as INPUT", "A check stride /dev/zero IN", 3,
-     "/dev/zero is not a valid instance: token 1, \"\\x00"},
-    {"random bytes as INPUT", "A check stride /dev/urandom IN", 3, "/dev/urandom is not a valid"},
-    {"zeros to validate", "A validate stride < /dev/zero", 1, "token 1, \"\\x00"},
-    {"random bytes to validate", "A validate stride /dev/urandom", 1, "/dev/urandom: token 1, "},
-    {"a silent FIFO as INPUT", "A check stride FIFO IN --idle 1", 3,
-     "cannot read FIFO: no byte arrived for 1 s\n"},
-    {"a silent FIFO as OUTPUT", "A check stride IN FIFO --idle 1", 3,
-     "cannot read FIFO: no byte arrived for 1 s\n"},
-    {"a number of 100 million digits",
-     "head -c 100000000 /dev/zero | tr '\\0' 7 | A validate stride", 1,
-     "n = 7777777777777777777777777777777777777777... breaks n <= 9223372036854775807\n"},
-    {"a word of 100 million letters",
-     "head -c 100000000 /dev/zero | tr '\\0' x | A validate stride", 1,
-     "token 1, \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\", is not an integer\n"},
-    {"a slow but live pipe", "(echo 3 1; sleep 2; echo 5 1 4) | A validate stride --idle 5", 0,
-     "stride-blocks: within its limits\n"},
-};
 
 class HostileFiles : public testing::TestWithParam<HostileFile> {};
 
 TEST_P(HostileFiles, EndInTimeWithinMemory) {
     const HostileFile& h = GetParam();
     const Files files;
-    const std::string in = files.write("in", "2 0\n1 1\n");
+    const std::string in = files.write("in", h.in);
     const std::string fifo = in + ".fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::string command = h.command;
@@ -325,20 +227,16 @@ TEST_P(HostileFiles, EndInTimeWithinMemory) {
     unlink(fifo.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Check, HostileFiles, testing::ValuesIn(kHostileFiles),
-                         [](const testing::TestParamInfo<HostileFile>& row) {
-                             std::string name = row.param.name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Check, HostileFiles,
+                         testing::ValuesIn(tables::every_row(&tables::TaskRows::hostile_files)),
+                         tables::RowName());
 
 // A closed standard input is not mistaken for the first file opened.
 TEST(Check, ClosedStandardInputIsNamed) {
     const Files files;
     process::Options options;
-    options.args = {"check", "stride", files.write("in", "2 0\n1 1\n"), "-"};
+    const tables::Sample& s = tables::sample();
+    options.args = {"check", s.task, files.write("in", s.input), "-"};
     options.in = {process::Stream::Closed, ""};
     const process::Result r = process::run(kAlgosuite, "", options);
     EXPECT_EQ(r.status, 3);
@@ -357,7 +255,8 @@ TEST(Check, HelpIsUsage) {
 TEST(Check, WriteErrorIsReported) {
     const Files files;
     process::Options options;
-    options.args = {"check", "stride", files.write("in", "2 0\n1 1\n"), files.write("out", "2\n")};
+    const tables::Sample& s = tables::sample();
+    options.args = {"check", s.task, files.write("in", s.input), files.write("out", s.answer)};
     options.out = {process::Stream::File, "/dev/full"};
     const process::Result r = process::run(kAlgosuite, "", options);
     EXPECT_EQ(r.status, 3);

@@ -14,7 +14,7 @@ class Checkout {
     // its scope. Its path is empty where it could not be made (the test has failed then).
     explicit Checkout(const std::string& prefix = "checkout");
 
-    // Writes `text` as the file `relative` of the copy (a path such as "levels/levels-tally.cpp"),
+    // Writes `text` as the file `relative` of the copy (a path such as "TASK/TASK-METHOD.cpp"),
     // in place of the one there or as a new one, with the folders above it.
     void replace(const std::string& relative, const std::string& text) const;
 

@@ -11,6 +11,7 @@
 
 #include "process/process.h"
 #include "run.h"
+#include "tables.h"
 
 namespace {
 
@@ -41,10 +42,11 @@ class Folder {
     ~Folder() { fs::remove_all(path_); }
     const std::string& path() const { return path_; }
 
-    // Replaces `program` by a shell script; REAL in `body` names the real program.
+    // Replaces `program` by a shell script; REAL in `body` names the real program, BINDIR the
+    // folder of the built programs.
     void replace(const std::string& program, std::string body) {
-        const std::string real = kBin + "/" + program;
-        for (size_t at; (at = body.find("REAL")) != std::string::npos;) body.replace(at, 4, real);
+        body =
+            tables::replaced(tables::replaced(body, "REAL", kBin + "/" + program), "BINDIR", kBin);
         const std::string script = path_ + "/" + program;
         fs::remove(script);
         std::ofstream(script) << "#!/bin/sh\n" << body;
@@ -62,82 +64,11 @@ TEST(Compare, RealProgramsShowTheirRelations) {
     EXPECT_EQ(r.out.find("FAILS"), std::string::npos) << r.out;
 }
 
-struct StandIn {
-    std::string name;
-    std::string task;
-    std::string program;  // replaced by the script
-    std::string script;
-    std::string message;  // expected on standard error
-    std::string shrunk;   // expected in the report of the smallest instance, empty for none
-};
-
-// Scripts read the whole input, then run the real program on it.
-const std::string kOddN =
-    "input=$(cat)\nset -- $input\n"
-    "printf '%s\\n' \"$input\" | REAL | awk -v n=\"$1\" '{ if (n % 2) $1 = $1 + 1; print }'\n";
-
-// A stand-in that writes one more line when the count at word `word` of the input is odd.
-std::string extra_line_when_odd(int word) {
-    return "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | REAL\n"
-           "if [ $(( ${" +
-           std::to_string(word) + ":-0} % 2 )) -eq 1 ]; then echo 0; fi\n";
-}
-
-const std::vector<StandIn> kStandIns = {
-    {"agreeing program off when n is odd", "stride", "stride-unionfind", kOddN,
-     "algosuite compare: stride-unionfind: must agree with stride-blocks but differs",
-     "  input: 1 0 / 1\n  stride-blocks: 1\n  stride-unionfind: 2\n"},
-    {"reference off when n is odd", "stride", "stride-blocks", kOddN,
-     "algosuite compare: stride-blocks: differs from the expected answer",
-     "  input: 1 0 / 1\n  expected: 1\n  stride-blocks: 2\n"},
-    {"different program that never differs", "stride", "stride-unitgap",
-     "exec " + kBin + "/stride-blocks\n",
-     "algosuite compare: stride-unitgap: must differ from stride-blocks on some instance but "
-     "agrees",
-     ""},
-    {"program that crashes", "stride", "stride-setwalk", "kill -SEGV $$\n",
-     "algosuite compare: stride-setwalk: must agree with stride-blocks but differs",
-     "  stride-setwalk: [killed by signal 11]"},
-    {"narrower program off when n is odd", "change", "change-matrix", extra_line_when_odd(2),
-     "algosuite compare: change-matrix: must agree with change-binomial but differs",
-     "  input: 1 1 0 / 1\n  change-binomial: (empty)\n  change-matrix: 0\n"},
-    {"table program off when n is odd", "change", "change-table", extra_line_when_odd(2),
-     "algosuite compare: change-table: must agree with change-binomial but differs",
-     "  input: 1 1 0 / 1\n  change-binomial: (empty)\n  change-table: 0\n"},
-    {"split program off when n is odd", "split", "split-threshold", extra_line_when_odd(1),
-     "algosuite compare: split-threshold: differs from the expected answer",
-     "  input: 1 / 0 / 0\n  expected: 0 1\n  split-threshold: 0 1 / 0\n"},
-    {"pairing program off when n is odd", "pairing", "pairing-nearest", extra_line_when_odd(1),
-     "algosuite compare: pairing-nearest: differs from the expected answer",
-     "  input: 1 / 0 / 0\n  expected: NO\n  pairing-nearest: NO / 0\n"},
-    {"circle program off when a is odd", "circle", "circle-blocks", extra_line_when_odd(1),
-     "algosuite compare: circle-blocks: differs from the expected answer",
-     "  input: 1 0 0\n  expected: NO\n  circle-blocks: NO / 0\n"},
-    {"record counter off when n is odd", "records", "records-stack", extra_line_when_odd(1),
-     "algosuite compare: records-stack: differs from the expected answer",
-     "  input: 1 0 / 0\n  expected: (empty)\n  records-stack: 0\n"},
-    {"sweep simulator off when n is odd", "sweeps", "sweeps-simulate", extra_line_when_odd(1),
-     "algosuite compare: sweeps-simulate: differs from the expected answer",
-     "  input: 1 0 / 0\n  expected: (empty)\n  sweeps-simulate: 0\n"},
-    {"balance checker off when the number of cases is odd", "levels", "levels-tally",
-     extra_line_when_odd(1), "algosuite compare: levels-tally: differs from the expected answer",
-     "  input: 1 / 0\n  expected: Yes\n  levels-tally: Yes / 0\n"},
-    {"quotient search off when x is odd", "quotient", "quotient-timed", extra_line_when_odd(1),
-     "algosuite compare: quotient-timed: differs from the expected answer",
-     "  input: 3 5\n  expected: 2\n  quotient-timed: 2 / 0\n"},
-    // The reference's answers are judged by the task's checker, with its one rule for numbers.
-    {"record counter with a leading zero", "records", "records-stack", "REAL | sed 's/^/0/'\n",
-     "algosuite compare: records-stack: differs from the expected answer",
-     "  input: 1 1 / 0 / 1 0\n  expected: 1\n  records-stack: 01\n"},
-    {"pairs with plus signs", "pairing", "pairing-nearest",
-     "REAL | sed 's/\\([0-9][0-9]*\\)/+\\1/g'\n",
-     "algosuite compare: pairing-nearest: differs from the expected answer",
-     "  input: 2 / 0 1 / 1 0\n  expected: YES and a valid pairing, not: wrong answer: token 2 "
-     "(line 2) is \\x22+1\\x22, not the shortest form of 1\n  pairing-nearest: YES / +1 +2\n"},
-};
+// A stand-in of each task's with a planted fault, from its rows (tables::CompareStandIn).
+using tables::CompareStandIn;
 
 TEST(Compare, BrokenProgramIsCaughtAndShrunk) {
-    for (const StandIn& s : kStandIns) {
+    for (const CompareStandIn& s : tables::every_row(&tables::TaskRows::compare_stand_ins)) {
         Folder folder;
         folder.replace(s.program, s.script);
         const process::Result r =
@@ -155,29 +86,10 @@ TEST(Compare, BrokenProgramIsCaughtAndShrunk) {
 // runs come in instance order and the shrinking after them, so the log's first lines tell on
 // which instances it differed: the table's counts, the failure line and the first differing
 // instance are checked against them. Small instances keep the shrinking after them short.
-struct Mixed {
-    std::string name, task, program, real, condition;
-    int instances;
-    std::string seed;
-    std::string relation;  // as the table writes it
-    std::string other;     // what the report says it differs from
-    std::string failure;   // the failure line, K and N standing for the counts; "" for none
-};
-
-const std::vector<Mixed> kMixed = {
-    {"an agreeing program off on a few instances", "stride", "stride-unionfind", "stride-blocks",
-     "$(( $1 % 4 )) = 3", 60, "3", "same as stride-blocks", "stride-blocks",
-     "must agree with stride-blocks but differs on K of N instances"},
-    {"the reference off on a few instances", "records", "records-stack", "records-stack",
-     "$(( $1 % 7 )) = 2", 200, "2", "reference, checked by brute force", "expected",
-     "differs from the expected answer on K of N checked instances"},
-    {"a program that differs on purpose, on a few instances only", "split", "split-halves",
-     "split-threshold", "$(( $1 % 5 )) = 2", 60, "3", "differs from split-threshold on some",
-     "split-threshold", ""},
-};
+using tables::Mixed;
 
 TEST(Compare, DifferenceOnSomeInstancesOnlyIsCounted) {
-    for (const Mixed& m : kMixed) {
+    for (const Mixed& m : tables::every_row(&tables::TaskRows::mixed)) {
         Folder folder;
         const std::string log = folder.path() + "/log";
         folder.replace(m.program, "input=$(cat)\nset -- $input\nprintf '%s\\n' \"$input\" | " +
@@ -226,34 +138,49 @@ TEST(Compare, DifferenceOnSomeInstancesOnlyIsCounted) {
 }
 
 TEST(Compare, EveryTaskHasAStandIn) {
-    std::vector<std::string> named;
-    for (const StandIn& s : kStandIns) named.push_back(s.task);
-    expect_every_task(named, "kStandIns");
+    tables::expect_every_task_has(&tables::TaskRows::compare_stand_ins, "compare_stand_ins");
 }
 
 TEST(Compare, MissingProgramIsNamed) {
     Folder folder;
-    fs::remove(fs::path(folder.path()) / "stride-blocks");
-    const process::Result r = compare_with({"--bin", folder.path(), "stride"});
+    const suite::Task& t = *suite::tasks().front();
+    const std::string& reference = t.programs().front().name;
+    fs::remove(fs::path(folder.path()) / reference);
+    const process::Result r = compare_with({"--bin", folder.path(), t.name()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("algosuite compare: stride-blocks: not found in " + folder.path()),
+    EXPECT_NE(r.err.find("algosuite compare: " + reference + ": not found in " + folder.path()),
               std::string::npos)
         << r.err;
 }
 
+// The first task with a program that differs from its reference on purpose, and that program.
+std::pair<std::string, const suite::Program*> differing() {
+    for (const suite::Task* t : suite::tasks()) {
+        for (const suite::Program& p : t->programs()) {
+            if (p.relation == suite::Relation::Differs) return {t->name(), &p};
+        }
+    }
+    return {"", nullptr};
+}
+
 TEST(Compare, MarkdownTable) {
-    const process::Result r = compare_with({"--markdown", "--instances", "20", "split"});
+    const auto [task, differs] = differing();
+    ASSERT_NE(differs, nullptr) << "no program differs on purpose";
+    const std::string& reference = suite::task(task)->programs().front().name;
+    const process::Result r = compare_with({"--markdown", "--instances", "20", task});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("### split\n\n20 instances, size up to 30, seed 1.\n"), std::string::npos)
+    EXPECT_NE(r.out.find("### " + task + "\n\n20 instances, size up to 30, seed 1.\n"),
+              std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("| program | relation | run | agree | differ | median | largest | "
                          "verdict | smallest differing instance |\n|---|"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| `split-halves` | differs from split-threshold on some | 20 |"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("| `" + differs->name + "` | differs from " + reference + " on some | 20 |"),
+        std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("- `split-halves` differs from split-threshold on instance "),
+    EXPECT_NE(r.out.find("- `" + differs->name + "` differs from " + reference + " on instance "),
               std::string::npos)
         << r.out;
 }
@@ -263,14 +190,15 @@ TEST(Compare, MarkdownTable) {
 TEST(Compare, ListIsOneTabSeparatedLinePerProgram) {
     const process::Result r = compare_with({"--list"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("stride\tstride-blocks\treference\t-\tO(n * 450 + D * n / 450)\t64\n", 0),
+    const suite::Task& first = *suite::tasks().front();
+    EXPECT_EQ(r.out.rfind(first.name() + "\t" + first.programs().front().name + "\treference\t", 0),
               0u)
         << r.out;
-    EXPECT_NE(r.out.find("\nchange\tchange-matrix\tagrees\tn <= 10\t"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\nchange\tchange-table\tagrees\tamounts <= 50000000\t"),
-              std::string::npos)
-        << r.out;
-    EXPECT_NE(r.out.find("\nsplit\tsplit-halves\tdiffers\t-\t"), std::string::npos) << r.out;
+    for (const tables::Listed& l : tables::every_row(&tables::TaskRows::listed)) {
+        EXPECT_TRUE(r.out.rfind(l.line, 0) == 0 || r.out.find("\n" + l.line) != std::string::npos)
+            << l.line << "\n"
+            << r.out;
+    }
     size_t lines = 0;
     std::istringstream text(r.out);
     for (std::string line; std::getline(text, line); ++lines) {
@@ -284,16 +212,20 @@ struct Usage {
     std::string message;
 };
 
-const std::vector<Usage> kUsageErrors = {
-    {{}, "algosuite compare: name a task or give --all"},
-    {{"nosuchtask"}, "algosuite compare: unknown task nosuchtask"},
-    {{"--instances", "0", "stride"},
-     "algosuite compare: --instances needs a whole number from 1 to 1000000"},
-    {{"--seed", "x", "stride"},
-     "algosuite compare: --seed needs a whole number from 0 to 18446744073709551615"},
-    {{"--size"}, "algosuite compare: --size needs a value"},
-    {{"--fast", "stride"}, "algosuite compare: unknown option --fast"},
-};
+// The usage errors, on the first task.
+std::vector<Usage> usage_errors() {
+    const std::string task = suite::tasks().front()->name();
+    return {
+        {{}, "algosuite compare: name a task or give --all"},
+        {{"nosuchtask"}, "algosuite compare: unknown task nosuchtask"},
+        {{"--instances", "0", task},
+         "algosuite compare: --instances needs a whole number from 1 to 1000000"},
+        {{"--seed", "x", task},
+         "algosuite compare: --seed needs a whole number from 0 to 18446744073709551615"},
+        {{"--size"}, "algosuite compare: --size needs a value"},
+        {{"--fast", task}, "algosuite compare: unknown option --fast"},
+    };
+}
 
 // Each numeric option at both edges of its range (accepted: --list stops after the options are
 // read) and just outside them, beyond 32 and 64 bits, and not a number.
@@ -324,7 +256,8 @@ TEST(Compare, OptionRanges) {
                                     " needs a whole number from " + r.lo + " to " + r.hi +
                                     "\nTry 'algosuite compare --help' for its usage.\n";
         for (const std::string& value : r.outside) {
-            const process::Result bad = compare_with({r.option, value, "stride"});
+            const process::Result bad =
+                compare_with({r.option, value, suite::tasks().front()->name()});
             EXPECT_EQ(bad.status, 2) << r.option << " " << value;
             EXPECT_EQ(bad.err, message) << r.option << " " << value;
             EXPECT_EQ(bad.out, "") << r.option << " " << value;
@@ -334,8 +267,8 @@ TEST(Compare, OptionRanges) {
 
 // A run the machine cannot hold ends with one line and status 1, before anything runs.
 TEST(Compare, RunBeyondMemoryIsRefused) {
-    const process::Result r =
-        compare_with({"--instances", "1000000", "--size", "100000", "records"});
+    const process::Result r = compare_with(
+        {"--instances", "1000000", "--size", "100000", suite::tasks().front()->name()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "algosuite compare: not enough memory for 1000000 instances of size 100000\n");
     EXPECT_EQ(r.out, "");
@@ -344,7 +277,7 @@ TEST(Compare, RunBeyondMemoryIsRefused) {
 // The report that cannot be written is a failure, not a success.
 TEST(Compare, WriteErrorIsReported) {
     process::Options options;
-    options.args = {"compare", "--instances", "5", "split"};
+    options.args = {"compare", "--instances", "5", suite::tasks().front()->name()};
     options.out = {process::Stream::File, "/dev/full"};
     const process::Result r = process::run(kAlgosuite, "", options);
     EXPECT_EQ(r.status, 1);
@@ -354,7 +287,7 @@ TEST(Compare, WriteErrorIsReported) {
 }
 
 TEST(Compare, UsageErrors) {
-    for (const Usage& u : kUsageErrors) {
+    for (const Usage& u : usage_errors()) {
         const process::Result r = compare_with(u.args);
         EXPECT_EQ(r.status, 2) << u.message;
         EXPECT_EQ(r.err.rfind(u.message + "\n", 0), 0u) << r.err;
@@ -388,8 +321,8 @@ TEST_P(UnderAProcessLimit, CompareSaysSoAndLeavesNothing) {
     const LimitedCompare& l = GetParam();
     const ProcessLimit limit(l.most);
     if (!limit.why_not().empty()) GTEST_SKIP() << "no process limit: " << limit.why_not();
-    const process::Result r =
-        limit.run(kAlgosuite, {"compare", "stride", "--instances", "3", "--jobs", l.jobs});
+    const process::Result r = limit.run(kAlgosuite, {"compare", suite::tasks().front()->name(),
+                                                     "--instances", "3", "--jobs", l.jobs});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_NE(r.err.find(l.said), std::string::npos) << r.err;
     EXPECT_EQ(limit.left(), std::vector<std::string>());

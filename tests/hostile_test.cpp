@@ -4,12 +4,12 @@
 // with status 1 and exactly one line on standard error naming the program; never with a signal,
 // a sanitizer report or a timeout.
 //
-// The table holds one row per program of the suite, each task's rows in tests/hostile/TASK.cpp
+// The table holds one row per program of the suite, each task's rows in TASK/tests/hostile.cpp
 // (registered under the task's name, taken in the registry's order), and every row's program must
 // be built (a TASK/TASK-METHOD.cpp that CMake builds). EveryTaskHasARowFile fails for a task
 // without a row file, EveryBuiltProgramHasARow for a built program without a row: a new program
-// needs one new row. The hand-written inputs are files under examples/ (tests/hostile/engine.h says
-// where).
+// needs one new row. The hand-written inputs are files under TASK/examples/hostile/ and
+// tests/hostile/junk/ (tests/hostile/engine.h says which go where).
 //
 // Kept out on purpose: inputs that are slow only because the program's stated cost is large for
 // them (a huge table or matrix for the change counters, many full sweeps, a long quadratic scan,
@@ -75,7 +75,7 @@ TEST_P(Hostile, EndsInTimeWithAnswerOrOneErrorLine) {
         << "CMake builds no " << row.program;
     ASSERT_TRUE(std::filesystem::exists(program_path(row.program))) << row.program;
     const Examples ex = load_examples(row);
-    ASSERT_FALSE(ex.tokens.empty()) << "no examples/" << row.task << "/*.in to mutate";
+    ASSERT_FALSE(ex.tokens.empty()) << "no " << row.task << "/examples/*/*.in to mutate";
     const Strings written = written_inputs(row);
     ASSERT_FALSE(written.empty()) << "no hand-written inputs for " << row.program;
     const Strings mutated = mutants(row, ex);
@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, Hostile, ::testing::ValuesIn(table()),
 TEST(HostileTable, EveryTaskHasARowFile) {
     for (const suite::Task* task : suite::tasks()) {
         EXPECT_EQ(registered().count(task->name()), 1u)
-            << task->name() << ": no rows registered; tests/hostile/" << task->name()
-            << ".cpp must call register_rows(\"" << task->name() << "\", ...)";
+            << task->name() << ": no rows registered; " << task->name()
+            << "/tests/hostile.cpp must call register_rows(\"" << task->name() << "\", ...)";
     }
     for (const auto& [name, rows] : registered()) {
         EXPECT_NE(suite::task(name), nullptr) << name << ": hostile rows of no registered task";

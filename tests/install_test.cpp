@@ -220,7 +220,7 @@ TEST(Command, UsageErrors) {
         {{"--all"}, "algosuite: unknown subcommand --all"},
         {{""}, "algosuite: unknown subcommand "},
         {{"help", "nosuch"}, "algosuite: unknown subcommand nosuch"},
-        {{"help", "compare", "stride"}, "algosuite: help takes one subcommand"},
+        {{"help", "compare", "stress"}, "algosuite: help takes one subcommand"},
         {{"--version", "x"}, "algosuite: --version takes no arguments"},
     };
     for (const UsageError& e : errors) {
@@ -307,7 +307,7 @@ TEST(Install, TarballHoldsTheSuiteAndRuns) {
     // The manual pages are roff that man reads: a page per program and one for algosuite.
     const std::string man = on_path("man");
     if (!man.empty()) {
-        for (const std::string& page : {std::string("algosuite"), std::string("stride-blocks")}) {
+        for (const std::string& page : {std::string("algosuite"), built_programs().front()}) {
             const process::Result shown = run(man, {"-l", root + kManual + page + ".1"});
             EXPECT_EQ(shown.status, 0) << page << shown.err;
             EXPECT_NE(shown.out.find("NAME"), std::string::npos) << page;
@@ -323,7 +323,8 @@ TEST(Install, TarballHoldsTheSuiteAndRuns) {
     EXPECT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(help.out.rfind("usage: algosuite ", 0), 0u) << help.out;
     const process::Result compared =
-        run(root + "bin/algosuite", {"compare", "--instances", "5", "--seed", "2", "split"});
+        run(root + "bin/algosuite",
+            {"compare", "--instances", "5", "--seed", "2", suite::tasks().front()->name()});
     EXPECT_EQ(compared.status, 0) << compared.out << compared.err;
     EXPECT_NE(compared.out.find("shows its stated relation"), std::string::npos) << compared.out;
 }

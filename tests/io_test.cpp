@@ -13,14 +13,22 @@
 #include <vector>
 
 #include "run.h"
+#include "suite/task.h"
 #include "table.h"
+#include "tables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The programs that read nothing: closing or replacing their input changes nothing.
-const std::vector<std::string> kReadNothing = {"circle-constant"};
+// Whether the program reads nothing (its row's read width): closing or replacing its input
+// changes nothing.
+bool reads_nothing(const std::string& program) {
+    for (const suite::Program& p : suite::programs()) {
+        if (p.name == program) return p.reads == "nothing";
+    }
+    return false;
+}
 
 std::string task_of(const std::string& program) {
     return program.substr(0, program.find('-'));
@@ -84,8 +92,7 @@ TEST_P(ReadAndWriteErrors, EndWithOneLineAndStatusOne) {
             break;
     }
     const Outcome r = run(row.program, input, options);
-    const bool reads =
-        std::find(kReadNothing.begin(), kReadNothing.end(), row.program) == kReadNothing.end();
+    const bool reads = !reads_nothing(row.program);
     const bool read_fault = row.fault == Fault::InputClosed || row.fault == Fault::InputDirectory;
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.signal, 0);
@@ -113,41 +120,23 @@ INSTANTIATE_TEST_SUITE_P(Programs, ReadAndWriteErrors, ::testing::ValuesIn(rows(
 // Every built program has its task's examples to run on.
 TEST(ReadAndWriteErrorsTable, EveryBuiltProgramHasAnAnsweredExample) {
     for (const std::string& program : built_programs()) {
-        EXPECT_FALSE(answered_example(program).empty()) << program;
+        EXPECT_FALSE(answered_example(program).empty())
+            << program << ": no example of " << task_of(program) << "/examples/ that it answers";
     }
 }
 
-// An instance with a long answer, and a reader that closes the pipe after the first bytes.
-struct LongAnswer {
-    std::string program;
-    std::string input;
-};
-
-std::vector<LongAnswer> long_answers() {
-    constexpr int kElements = 200000;
-    std::string pool_first = std::to_string(kElements) + "\n", codes;
-    for (int i = 0; i < kElements; ++i) {
-        pool_first += std::to_string(i < kElements / 2 ? 1 : kElements + i) + " ";
-        codes += i < kElements / 2 ? "1 " : "2 ";
-    }
-    pool_first += "\n" + codes + "\n";
-    std::string records = std::to_string(kElements) + " " + std::to_string(kElements) + "\n";
-    for (int i = 0; i < kElements; ++i) records += "5 ";
-    for (int i = 0; i < kElements; ++i) records += "\n1 0";
-    std::string levels = std::to_string(kElements) + "\n";
-    for (int i = 0; i < kElements; ++i) levels += "1\n1\n5\n";
-    return {{"pairing-nearest", pool_first},
-            {"pairing-smallest", pool_first},
-            {"records-stack", records + "\n"},
-            {"levels-tally", levels}};
+// An instance with a long answer (each task's rows: tables::LongAnswer), and a reader that closes
+// the pipe after the first bytes.
+std::vector<tables::LongAnswer> long_answers() {
+    return tables::every_row(&tables::TaskRows::long_answers);
 }
 
 TEST(ReaderStopsEarly, EndsBySigpipeOrStatusWithoutHanging) {
-    for (const LongAnswer& c : long_answers()) {
+    for (const tables::LongAnswer& c : long_answers()) {
         RunOptions options;
         options.seconds = kSanitized ? 120 : 30;
         options.stop_reading_after = 1;
-        const Outcome r = run(c.program, c.input, options);
+        const Outcome r = run(c.program, c.input(), options);
         EXPECT_FALSE(r.timed_out) << c.program;
         if (r.signal != 0) {
             EXPECT_EQ(r.signal, SIGPIPE) << c.program;
@@ -157,51 +146,17 @@ TEST(ReaderStopsEarly, EndsBySigpipeOrStatusWithoutHanging) {
     }
 }
 
-// A count far beyond the numbers that follow, for every program that reads a count first: the
-// containers sized from it exceed the memory granted, or the missing numbers read as 0. A row
-// marked `memory` sizes its containers from the count before it reads them, within the machine's
-// physical memory but past the cap (1 GiB unless the row says otherwise): it ends with the memory
-// line, as the programs do under an address-space limit (ulimit -v). The sanitizer build caps each
-// single allocation instead; a row marked `piecewise` holds many small allocations, none past
-// that cap, so there it is held to an answer or one line.
-struct HugeCount {
-    std::string program;
-    std::string input;
-    bool memory = false;
-    bool piecewise = false;
-    std::size_t cap = std::size_t{1} << 30;
-};
+// A count far beyond the numbers that follow, for every program that reads a count first (each
+// task's rows: tables::HugeCount): the containers sized from it exceed the memory granted, or the
+// missing numbers read as 0. A row marked `memory` sizes its containers from the count before it
+// reads them, within the machine's physical memory but past the cap (1 GiB unless the row says
+// otherwise): it ends with the memory line, as the programs do under an address-space limit
+// (ulimit -v). The sanitizer build caps each single allocation instead; a row marked `piecewise`
+// holds many small allocations, none past that cap, so there it is held to an answer or one line.
+using tables::HugeCount;
 
 std::vector<HugeCount> huge_counts() {
-    std::vector<HugeCount> rows;
-    for (const char* p : {"stride-blocks", "stride-unionfind", "stride-unionfind-scan",
-                          "stride-setwalk", "stride-setwalk-pruned", "stride-unitgap"}) {
-        rows.push_back({p, "100000000 1\n5\n"});
-        rows.push_back({p, "300000000 1\n5\n", true});  // the row alone takes 1.2 or 2.4 GB
-    }
-    for (const char* p : {"change-binomial", "change-matrix", "change-table"}) {
-        rows.push_back({p, "1 100000000 1\n1\n"});
-    }
-    rows.push_back({"change-binomial", "1000000000 1 0\n1\n", true});  // a table of 4 GB
-    // The matrix of the recurrence of order 6000: 6000 rows of 24 KB.
-    rows.push_back({"change-matrix", "1 1 0\n6000\n", true, true, std::size_t{128} << 20});
-    for (const char* p : {"split-threshold", "split-halves"}) {
-        rows.push_back({p, "1000000000\n1\n", true});
-    }
-    for (const char* p : {"pairing-nearest", "pairing-smallest"}) {
-        rows.push_back({p, "500000000\n5\n", true});
-        rows.push_back({p, "3111111111\n", true});
-    }
-    rows.push_back({"circle-blocks", "2000000000 2000000000 2\n", true});
-    rows.push_back({"records-stack", "2147483647 1\n5\n"});
-    rows.push_back({"sweeps-simulate", "2147483647 1\n5\n"});
-    rows.push_back({"sweeps-formula", "2147483647 1\n5\n"});
-    rows.push_back({"levels-tally", "1\n1000000000000\n1 2\n"});
-    return rows;
-}
-
-void PrintTo(const HugeCount& c, std::ostream* out) {
-    *out << c.program << " " << c.input.substr(0, c.input.find('\n'));
+    return tables::every_row(&tables::TaskRows::huge_counts);
 }
 
 class HugeCountUnderMemoryCap : public ::testing::TestWithParam<HugeCount> {};
@@ -246,7 +201,7 @@ TEST(HugeCountTable, EveryProgramThatSizesByACountHasAMemoryRow) {
 
 // Every program that reads a count first has a row above.
 TEST(HugeCountTable, EveryProgramWithACountHasARow) {
-    const std::vector<std::string> no_count = {"circle-constant", "quotient-timed"};
+    const std::vector<std::string> no_count = tables::every_row(&tables::TaskRows::without_count);
     const std::vector<HugeCount> all = huge_counts();
     for (const std::string& program : built_programs()) {
         if (std::find(no_count.begin(), no_count.end(), program) != no_count.end()) continue;

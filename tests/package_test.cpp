@@ -53,6 +53,7 @@
 #include "process/process.h"
 #include "run.h"
 #include "suite/task.h"
+#include "tables.h"
 
 extern char** environ;
 
@@ -64,8 +65,8 @@ const std::string kAlgosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
 // The line a judge builds C++ with, and another judge's line for a validator's one file.
 const std::vector<std::string> kJudgeBuild = {"-g", "-O2", "-std=gnu++23", "-static"};
 const std::vector<std::string> kOtherBuild = {"-Wall", "-O2", "-std=gnu++20"};
-constexpr int kValid = 42;
-constexpr int kInvalid = 43;
+using tables::kInvalid;
+using tables::kValid;
 constexpr double kExportSeconds = 1800;
 constexpr double kBuildSeconds = 300;
 constexpr double kValidatorSeconds = 60;  // a judge's limit for a validator
@@ -1106,59 +1107,11 @@ void expect_current_submissions(const Package& p, const Judge& judge,
 // Inputs of a task and what its input validator says about them: nothing and 42, or the first
 // layout rule or bound broken and 43, as algosuite validate names a broken bound and the strict
 // reader a malformed input.
-struct Sentence {
-    std::string task, input;
-    int status;
-    std::string err;
-};
-
-const std::string kLayout = "breaks the strict layout: ";
-
-const std::vector<Sentence> kSentences = {
-    {"split", "2\n1 2\n3 4\n", kValid, ""},
-    {"split", "0\n\n\n", kValid, ""},
-    {"split", "", kInvalid, "the input ends before n"},
-    {"split", "1\n1\nx\n", kInvalid, "token 3, \"x\", is not an integer"},
-    {"split", "1\n1\n2 3\n", kInvalid, "token 4, \"3\", follows the last number"},
-    {"split", "1\n1\n2147483648\n", kInvalid,
-     "b[1] = 2147483648 breaks b[i] <= 2147483647, the 32-bit read of split-threshold"},
-    {"split", "200001\n", kInvalid, "the input ends before a[1]"},
-    {"split", "2\n1  2\n3 4\n", kInvalid,
-     "line 2, column 3, \" \", " + kLayout +
-         "one space between two numbers of a line, none at the start or end of a line"},
-    {"split", "2\n1 2 \n3 4\n", kInvalid,
-     "line 2, column 4, \" \", " + kLayout + "one newline at the end of each line"},
-    {"split", "2\n1 02\n3 4\n", kInvalid,
-     "token 3, \"02\", " + kLayout + "numbers have no +, no leading zeros and no -0"},
-    {"split", "2\n1 -0\n3 4\n", kInvalid,
-     "token 3, \"-0\", " + kLayout + "numbers have no +, no leading zeros and no -0"},
-    {"split", "2\n1 2\n3 4", kInvalid, "the input ends before the newline after line 3"},
-    {"split", "0\n\n", kInvalid, "the input ends before the newline after line 3"},
-    {"split", "2\n1 2\n3 4\n\n", kInvalid, "line 4, column 1, \"\\x0A\", follows the last line"},
-    {"split", "2\n1 2\r\n3 4\n", kInvalid,
-     "line 2, column 4, \"\\x0D\", " + kLayout +
-         "no tabs, vertical tabs, form feeds or carriage returns"},
-    {"split", "2\n1\t2\n3 4\n", kInvalid,
-     "line 2, column 2, \"\\x09\", " + kLayout +
-         "no tabs, vertical tabs, form feeds or carriage returns"},
-    {"split", "2\n1\n2\n3 4\n", kInvalid,
-     "line 2, column 2, \"\\x0A\", " + kLayout + "a line break only where the layout ends a line"},
-    {"stride", "3 1\n1 2 3\n", kValid, ""},
-    {"stride", "1 0\n1000000229\n", kInvalid, "a[1] = 1000000229 breaks 1 <= a[i] <= 1000000228"},
-    {"stride", "1 2147483648\n5\n", kInvalid, "t = 2147483648 breaks 0 <= t <= 2147483647"},
-    {"change", "6 2 1\n4 3\n5\n", kInvalid, "v[1] = 4 breaks v[i] divides A = 6"},
-    {"pairing", "1\n5\n1\n", kValid, ""},
-    {"circle", "1000001 0 0\n", kInvalid, "a = 1000001 breaks 0 <= a <= 1000000"},
-    {"records", "1 1\n5\n2 0\n", kInvalid, "x[1] = 2 breaks 1 <= x <= n = 1"},
-    {"sweeps", "1 1\n5\n1 11\n", kInvalid, "k[1] = 11 breaks 0 <= k <= 10"},
-    {"quotient", "134217728 5\n", kInvalid,
-     "y = 5 breaks x = 0, x not a multiple of 2^27, or both x and y multiples of 2^41"},
-    {"levels", "1\n1\n4\n5\n", kInvalid, "t[1] of case 1 = 4 breaks 1 <= t[i] <= 3"},
-};
+// Each task's sentences, from its rows (tables::Sentence).
+using tables::Sentence;
 
 void expect_sentences(const Package& p, const std::string& validator) {
-    for (const Sentence& s : kSentences) {
-        if (s.task != p.task) continue;
+    for (const Sentence& s : tables::rows_of(p.task).sentences) {
         const process::Result v = validate(validator, s.input);
         EXPECT_EQ(v.status, s.status) << s.input;
         EXPECT_EQ(v.err, s.err.empty() ? "" : s.err + "\n") << s.input;
@@ -1166,16 +1119,18 @@ void expect_sentences(const Package& p, const std::string& validator) {
     }
 }
 
-// The tasks whose packages the sanitizer build exports too: one with the default comparison
-// and one with an output validator, in both formats. The export's own runs are of the judge's
-// unsanitised builds and cost as much as in the plain build, where every task is exported.
-const std::set<std::string> kSanitizedTasks = {"split", "circle"};
+// The tasks whose packages the sanitizer build exports too (their rows say which): one with the
+// default comparison and one with an output validator, in both formats. The export's own runs are
+// of the judge's unsanitised builds and cost as much as in the plain build, where every task is
+// exported.
 
 class Judged : public testing::TestWithParam<Row> {};
 
 TEST_P(Judged, AsTheJudgeVerifiesIt) {
     const Row row = GetParam();
-    if (kSanitized && kSanitizedTasks.count(row.task) == 0) GTEST_SKIP() << "plain build only";
+    if (kSanitized && !tables::rows_of(row.task).sanitized_export) {
+        GTEST_SKIP() << "plain build only";
+    }
     TempFolder temp("problem-package-test");
     const std::string out = temp.path() + "/packages";
     const process::Result r = algosuite(
@@ -1223,31 +1178,54 @@ INSTANTIATE_TEST_SUITE_P(Package, Judged, testing::ValuesIn(rows()),
                                     (row.param.format == Format::Legacy ? "_legacy" : "_2025_09");
                          });
 
-// A Python solution of records in a copy of a package, under submissions/accepted/, is accepted
-// on every case with the package's limits: no memory limit is stated, and a judge's default
-// leaves room for an interpreter.
+// The tasks whose exports are among the quickest, as their rows say: the export's own tests use
+// them; and the first of them.
+std::vector<std::string> quick_tasks() {
+    std::vector<std::string> quick;
+    for (const suite::Task* task : suite::tasks()) {
+        if (tables::rows_of(task->name()).quick_export) quick.push_back(task->name());
+    }
+    return quick;
+}
+
+std::string quick_task() {
+    const std::vector<std::string> quick = quick_tasks();
+    return quick.empty() ? suite::tasks().front()->name() : quick.front();
+}
+
+// A solution in another language (each task's rows: tables::Foreign) in a copy of a package,
+// under submissions/accepted/, is accepted on every case with the package's limits: no memory
+// limit is stated, and a judge's default leaves room for an interpreter.
 TEST(Package, PythonSolutionIsAccepted) {
     if (kSanitized) GTEST_SKIP() << "judged by processor time: plain build only";
-    if (process::find_program("python3").empty()) {
-        GTEST_SKIP() << "python3 is not installed: the Python solution is not run";
-    }
-    TempFolder temp("problem-package-test");
-    for (Format f : {Format::Legacy, Format::Current}) {
-        const std::string out = temp.path() + "/" + format_name(f);
-        const process::Result r =
-            algosuite({"package", "records", "--out", out, "--format", format_name(f)});
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::string folder = out + "/records";
-        fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/tests/data/records.py",
-                      folder + "/submissions/accepted/records.py");
-        const Package p = read_package("records", folder, f);
-        const Built built = build_package(p, temp.path());
-        const Judge judge(p, built.output_validator, temp.path());
-        for (const Built::Submission& s : built.submissions) {
-            if (s.file != "accepted/records.py") continue;
-            for (const PackageCase& c : p.cases) {
-                const CaseRun j = run_case(p, judge, s, c, p.time_limit, p.time_limit);
-                EXPECT_EQ(j.verdict, "AC") << format_name(f) << " " << c.path << ": " << j.seen;
+    for (const suite::Task* task : suite::tasks()) {
+        for (const tables::Foreign& foreign : tables::rows_of(task->name()).foreign) {
+            if (process::find_program(foreign.interpreter).empty()) {
+                std::cout << foreign.interpreter << " is not installed: " << foreign.file
+                          << " is not run\n";
+                continue;
+            }
+            const std::string& name = task->name();
+            TempFolder temp("problem-package-test");
+            for (Format f : {Format::Legacy, Format::Current}) {
+                const std::string out = temp.path() + "/" + format_name(f);
+                const process::Result r =
+                    algosuite({"package", name, "--out", out, "--format", format_name(f)});
+                ASSERT_EQ(r.status, 0) << r.err;
+                const std::string folder = out + "/" + name;
+                fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/" + name + "/" + foreign.file,
+                              folder + "/submissions/accepted/" + foreign.submission);
+                const Package p = read_package(name, folder, f);
+                const Built built = build_package(p, temp.path());
+                const Judge judge(p, built.output_validator, temp.path());
+                for (const Built::Submission& s : built.submissions) {
+                    if (s.file != "accepted/" + foreign.submission) continue;
+                    for (const PackageCase& c : p.cases) {
+                        const CaseRun j = run_case(p, judge, s, c, p.time_limit, p.time_limit);
+                        EXPECT_EQ(j.verdict, "AC")
+                            << format_name(f) << " " << c.path << ": " << j.seen;
+                    }
+                }
             }
         }
     }
@@ -1260,8 +1238,10 @@ TEST(Package, SameSeedGivesTheSameFiles) {
         std::vector<std::vector<std::string>> made;
         for (int k = 0; k < 2; ++k) {
             const std::string out = temp.path() + "/" + format + std::to_string(k);
-            const process::Result r = algosuite({"package", "split", "levels", "--out", out,
-                                                 "--seed", "7", "--zip", "--format", format});
+            std::vector<std::string> args = {"package"};
+            for (const std::string& task : quick_tasks()) args.push_back(task);
+            args.insert(args.end(), {"--out", out, "--seed", "7", "--zip", "--format", format});
+            const process::Result r = algosuite(args);
             ASSERT_EQ(r.status, 0) << r.err;
             std::vector<std::string> bytes;
             for (const std::string& f : files_under(out))
@@ -1278,45 +1258,47 @@ TEST(Package, SameSeedGivesTheSameFiles) {
 TEST(Package, RenderedStatementAndMemoryLimit) {
     if (process::find_program("pdflatex").empty()) GTEST_SKIP() << "pdflatex is not installed";
     TempFolder temp("problem-package-test");
+    const std::string task = quick_task();
     for (Format f : {Format::Legacy, Format::Current}) {
         const std::string out = temp.path() + "/" + format_name(f);
         const process::Result r =
-            algosuite({"package", "split", "--out", out, "--format", format_name(f), "--statement",
+            algosuite({"package", task, "--out", out, "--format", format_name(f), "--statement",
                        "pdf", "--memory", "300"});
         ASSERT_EQ(r.status, 0) << r.err;
-        const Package p = read_package("split", out + "/split", f);
+        const Package p = read_package(task, out + "/" + task, f);
         EXPECT_EQ(p.memory, 300 * kMiB);
         const std::string pdf = f == Format::Legacy ? p.statement_folder + "/problem.pdf"
                                                     : p.statement_folder + "/problem.en.pdf";
         EXPECT_EQ(files_under(p.statement_folder),
                   std::vector<std::string>{fs::path(pdf).filename().string()});
         expect_pdf(p, pdf, f == Format::Current);
-        expect_pdf(p, out + "/split.pdf", true);
+        expect_pdf(p, out + "/" + task + ".pdf", true);
         EXPECT_NE(r.out.find("memory 300 MiB"), std::string::npos) << r.out;
     }
 }
 
 TEST(Package, ExistingPackageNeedsForce) {
     TempFolder temp("problem-package-test");
-    const std::string out = temp.path() + "/packages";
-    fs::create_directories(out + "/split/data/secret");
-    std::ofstream(out + "/split/data/secret/stale.in") << "1\n1\n1\n";
-    std::ofstream(out + "/split/problem.yaml") << "name: split\n";  // --force replaces a package
-    const process::Result refused = algosuite({"package", "split", "--out", out});
+    const std::string out = temp.path() + "/packages", task = quick_task();
+    fs::create_directories(out + "/" + task + "/data/secret");
+    std::ofstream(out + "/" + task + "/data/secret/stale.in") << "1\n1\n1\n";
+    // --force replaces a package
+    std::ofstream(out + "/" + task + "/problem.yaml") << "name: " << task << "\n";
+    const process::Result refused = algosuite({"package", task, "--out", out});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err,
-              "algosuite package: split: " + out + "/split exists (--force replaces it)\n");
-    EXPECT_TRUE(fs::exists(out + "/split/data/secret/stale.in"));
-    const process::Result replaced = algosuite({"package", "split", "--out", out, "--force"});
+    EXPECT_EQ(refused.err, "algosuite package: " + task + ": " + out + "/" + task +
+                               " exists (--force replaces it)\n");
+    EXPECT_TRUE(fs::exists(out + "/" + task + "/data/secret/stale.in"));
+    const process::Result replaced = algosuite({"package", task, "--out", out, "--force"});
     EXPECT_EQ(replaced.status, 0) << replaced.err;
-    EXPECT_FALSE(fs::exists(out + "/split/data/secret/stale.in"));
-    EXPECT_TRUE(fs::exists(out + "/split/problem.yaml"));
+    EXPECT_FALSE(fs::exists(out + "/" + task + "/data/secret/stale.in"));
+    EXPECT_TRUE(fs::exists(out + "/" + task + "/problem.yaml"));
     // Nothing is left beside the package but the package and its rendered statement.
     std::set<std::string> entries;
     for (const auto& e : fs::directory_iterator(out)) entries.insert(e.path().filename());
-    std::set<std::string> expected = {"split"};
-    if (!process::find_program("pdflatex").empty()) expected.insert("split.pdf");
+    std::set<std::string> expected = {task};
+    if (!process::find_program("pdflatex").empty()) expected.insert(task + ".pdf");
     EXPECT_EQ(entries, expected);
 }
 
@@ -1325,16 +1307,19 @@ TEST(Package, ExistingPackageNeedsForce) {
 TEST(Package, FailedWriteLeavesNoPackage) {
     TempFolder temp("problem-package-test");
     const std::string out = temp.path() + "/packages";
+    const std::string task = suite::tasks().front()->name();
     const process::Result r = command(
         "/bin/sh",
-        {"-c", "ulimit -f 1024 && exec \"$0\" package stride --out \"$1\"", kAlgosuite, out});
+        {"-c", "ulimit -f 1024 && exec \"$0\" package \"$2\" --out \"$1\"", kAlgosuite, out, task});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     const std::vector<std::string> said = lines(r.err);
     ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.back().rfind("algosuite package: stride: cannot write ", 0), 0u) << r.err;
+    EXPECT_EQ(said.back().rfind("algosuite package: " + task + ": cannot write ", 0), 0u) << r.err;
     EXPECT_NE(said.back().find(": File too large"), std::string::npos) << r.err;
-    for (std::size_t i = 0; i + 1 < said.size(); ++i) EXPECT_EQ(said[i].rfind("stride: ", 0), 0u);
+    for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+        EXPECT_EQ(said[i].rfind(task + ": ", 0), 0u);
+    }
     EXPECT_TRUE(fs::is_empty(out)) << files_under(out).size() << " files left";
 }
 
@@ -1351,11 +1336,18 @@ TEST(Package, UnderAProcessLimitLeavesNothing) {
     for (char** v = environ; *v != nullptr; ++v) {
         if (std::string(*v).rfind("TMPDIR=", 0) != 0) environment.push_back(*v);
     }
+    const std::string task = quick_task();
     const process::Result r =
-        limit.run(kAlgosuite, {"package", "records", "--out", out, "--jobs", "1"}, environment);
+        limit.run(kAlgosuite, {"package", task, "--out", out, "--jobs", "1"}, environment);
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_EQ(r.err,
-              "algosuite package: cannot start a process: Resource temporarily unavailable\n");
+    // The progress before the first process, then the one line.
+    const std::vector<std::string> said = lines(r.err);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(),
+              "algosuite package: cannot start a process: Resource temporarily unavailable");
+    for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+        EXPECT_EQ(said[i].rfind(task + ": ", 0), 0u) << said[i];
+    }
     EXPECT_EQ(limit.left(), std::vector<std::string>());
     EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out)) << files_under(out).size() << " files left";
     EXPECT_TRUE(fs::is_empty(tmp)) << files_under(tmp).size() << " files left";
@@ -1369,25 +1361,29 @@ struct Usage {
 
 TEST(Package, ErrorsAreOneLine) {
     const std::string usage = "\nTry 'algosuite package --help' for its usage.\n";
+    const std::string first = suite::tasks().front()->name(), task = quick_task();
     const std::vector<Usage> errors = {
-        {{"strid"}, "algosuite package: unknown task strid; did you mean stride?" + usage, 2},
+        {{tables::misspelt(first)},
+         "algosuite package: unknown task " + tables::misspelt(first) + "; did you mean " + first +
+             "?" + usage,
+         2},
         {{}, "algosuite package: no task given (TASK... or --all)" + usage, 2},
-        {{"--all", "split"}, "algosuite package: --all and task names given together" + usage, 2},
-        {{"split", "--jobs", "0"},
+        {{"--all", task}, "algosuite package: --all and task names given together" + usage, 2},
+        {{task, "--jobs", "0"},
          "algosuite package: --jobs needs a whole number from 1 to 256" + usage,
          2},
-        {{"split", "--format", "2023-07"},
+        {{task, "--format", "2023-07"},
          "algosuite package: --format needs legacy or 2025-09" + usage,
          2},
-        {{"split", "--statement", "html"},
+        {{task, "--statement", "html"},
          "algosuite package: --statement needs tex or pdf" + usage,
          2},
-        {{"split", "--memory", "255"},
+        {{task, "--memory", "255"},
          "algosuite package: --memory needs a whole number from 256 to 1048576" + usage,
          2},
-        {{"split", "--bogus"}, "algosuite package: unknown option --bogus" + usage, 2},
-        {{"split", "--out", "/dev/null/packages"},
-         "algosuite package: split: cannot create /dev/null/packages: Not a directory\n",
+        {{task, "--bogus"}, "algosuite package: unknown option --bogus" + usage, 2},
+        {{task, "--out", "/dev/null/packages"},
+         "algosuite package: " + task + ": cannot create /dev/null/packages: Not a directory\n",
          1},
     };
     for (const Usage& e : errors) {
@@ -1401,11 +1397,10 @@ TEST(Package, ErrorsAreOneLine) {
     // A checkout without the task's card leaves nothing behind in the packages' folder.
     TempFolder temp("problem-package-test");
     const process::Result sourceless =
-        algosuite({"package", "split", "--source", "/nonexistent", "--out", temp.path()});
+        algosuite({"package", task, "--source", "/nonexistent", "--out", temp.path()});
     EXPECT_EQ(sourceless.status, 1);
-    EXPECT_EQ(sourceless.err,
-              "algosuite package: split: cannot read /nonexistent/split/README.md (--source "
-              "names the suite's checkout)\n");
+    EXPECT_EQ(sourceless.err, "algosuite package: " + task + ": cannot read /nonexistent/" + task +
+                                  "/README.md (--source names the suite's checkout)\n");
     EXPECT_TRUE(fs::is_empty(temp.path()));
     const process::Result help = algosuite({"package", "--help"});
     EXPECT_EQ(help.status, 0);
@@ -1416,6 +1411,22 @@ TEST(Package, ErrorsAreOneLine) {
 // scene holds the folders of one row: the packages' folder OUT, the exports' TMPDIR, the file
 // PIDS where stand-ins write the ids of the processes they start, and a folder of stand-in
 // programs put first on the exports' PATH.
+// The `index`-th program of a task, "" where it has none.
+std::string program_of(const std::string& task, std::size_t index) {
+    const suite::Task* t = suite::task(task);
+    return t != nullptr && index < t->programs().size() ? t->programs()[index].name : "";
+}
+
+// A row's task: QUICK the quickest export's, PAIRED the quickest with a second program.
+std::string resolved_task(const std::string& task) {
+    if (task == "QUICK") return quick_task();
+    if (task != "PAIRED") return task;
+    for (const std::string& t : quick_tasks()) {
+        if (!program_of(t, 1).empty()) return t;
+    }
+    return quick_task();
+}
+
 struct Scene {
     TempFolder temp{"package-fault-test"};
     std::string root = temp.path();
@@ -1423,6 +1434,8 @@ struct Scene {
                 stubs = root + "/stubs";
     std::string tmpdir = tmp;  // the exports' TMPDIR
     std::unique_ptr<Checkout> checkout;
+    // The row's task and the program it doctors, as the row's placeholders resolve them.
+    std::string task, program;
     std::vector<std::string> mounted;  // file systems the row mounted, unmounted at the end
 
     Scene() {
@@ -1454,10 +1467,16 @@ struct Scene {
         mounted.push_back(path);
         return true;
     }
-    // OUT, ROOT and CHECKOUT in a text replaced by the scene's folders.
+    // OUT, ROOT and CHECKOUT in a text replaced by the scene's folders, TASK and PROGRAM by the
+    // row's task and program (REFERENCE and SECOND name its first and second program).
     std::string placed(std::string text) const {
         for (const auto& [word, value] : std::vector<std::pair<std::string, std::string>>{
-                 {"CHECKOUT", checkout ? checkout->path() : ""}, {"OUT", out}, {"ROOT", root}}) {
+                 {"CHECKOUT", checkout ? checkout->path() : ""},
+                 {"OUT", out},
+                 {"ROOT", root},
+                 {"TASK", task},
+                 {"REFERENCE", program_of(task, 0)},
+                 {"SECOND", program_of(task, 1)}}) {
             for (std::size_t at; (at = text.find(word)) != std::string::npos;)
                 text.replace(at, word.size(), value);
         }
@@ -1684,8 +1703,8 @@ bool pids_written(const Scene& s) {
     return lines(file_text(s.pids)).size() >= 2;
 }
 
-// The export of levels into a tmpfs that holds the old package and the new one but for half of
-// its zip: zip's own reason for the failure. Where no tmpfs can be mounted, a stand-in zip fails
+// The export of the row's task into a tmpfs that holds the old package and the new one but for half
+// of its zip: zip's own reason for the failure. Where no tmpfs can be mounted, a stand-in zip fails
 // as zip does on a full disk.
 void full_disk(Scene& s) {
     if (!s.mount_at(s.out, "64m")) {
@@ -1694,15 +1713,15 @@ void full_disk(Scene& s) {
         s.stub("zip",
                "echo 'zip I/O error: No space left on device'\n"
                "echo 'zip error: Output file write failure (write error on zip file)'\nexit 14\n");
-        old_package(s, "levels");
+        old_package(s, s.task);
         return;
     }
-    const process::Result first = algosuite({"package", "levels", "--out", s.out, "--zip"});
+    const process::Result first = algosuite({"package", s.task, "--out", s.out, "--zip"});
     ASSERT_EQ(first.status, 0) << first.err;
     struct statvfs disk {};
     struct stat zip {};
     ASSERT_EQ(statvfs(s.out.c_str(), &disk), 0);
-    ASSERT_EQ(stat((s.out + "/levels.zip").c_str(), &zip), 0);
+    ASSERT_EQ(stat((s.out + "/" + s.task + ".zip").c_str(), &zip), 0);
     const std::uint64_t used = (disk.f_blocks - disk.f_bfree) * disk.f_frsize;
     const std::uint64_t zipped = static_cast<std::uint64_t>(zip.st_blocks) * 512;
     const std::uint64_t room = (2 * used - zipped / 2) / 1024 + 4;
@@ -1717,15 +1736,15 @@ void full_disk(Scene& s) {
 void one_export_whole(const Scene& s, const Ended&) {
     std::set<std::string> entries;
     for (const auto& e : fs::directory_iterator(s.out)) entries.insert(e.path().filename());
-    std::set<std::string> expected = {"levels", "levels.zip"};
-    if (!process::find_program("pdflatex").empty()) expected.insert("levels.pdf");
+    std::set<std::string> expected = {s.task, s.task + ".zip"};
+    if (!process::find_program("pdflatex").empty()) expected.insert(s.task + ".pdf");
     EXPECT_EQ(entries, expected);
     const std::string unzip = process::find_program("unzip");
     if (unzip.empty()) return;
     const std::string unzipped = s.root + "/unzipped";
-    const process::Result r = command(unzip, {"-q", s.out + "/levels.zip", "-d", unzipped});
+    const process::Result r = command(unzip, {"-q", s.out + "/" + s.task + ".zip", "-d", unzipped});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_EQ(differing(snapshot(unzipped), snapshot(s.out + "/levels")),
+    EXPECT_EQ(differing(snapshot(unzipped), snapshot(s.out + "/" + s.task)),
               std::vector<std::string>{});
 }
 
@@ -1738,55 +1757,55 @@ bool compiling(const Scene& s) {
 
 const std::vector<Fault> kFaults = {
     {"SIGINT while building",
-     "levels",
-     "levels-tally",
+     "QUICK",
+     "REFERENCE",
      kSlowBuild,
      {"--force", "--zip"},
      SIGINT,
      compiling,
      130,
-     "algosuite package: levels: stopped by SIGINT",
+     "algosuite package: TASK: stopped by SIGINT",
      Old::Fake},
     {"SIGTERM while the reference runs",
-     "levels",
-     "levels-tally",
+     "QUICK",
+     "REFERENCE",
      kWaiter,
      {"--force", "--zip"},
      SIGTERM,
      pids_written,
      143,
-     "algosuite package: levels: stopped by SIGTERM",
+     "algosuite package: TASK: stopped by SIGTERM",
      Old::Fake},
     {"SIGINT while the others run",
-     "split",
-     "split-halves",
+     "PAIRED",
+     "SECOND",
      kWaiter,
      {"--force", "--zip"},
      SIGINT,
      pids_written,
      130,
-     "algosuite package: split: stopped by SIGINT",
+     "algosuite package: TASK: stopped by SIGINT",
      Old::Fake},
     {"SIGTERM while writing",
-     "levels",
+     "QUICK",
      "",
      "",
      {"--force", "--zip"},
      SIGTERM,
      pids_written,
      143,
-     "algosuite package: levels: stopped by SIGTERM",
+     "algosuite package: TASK: stopped by SIGTERM",
      Old::Fake,
      [](Scene& s) { s.stub("zip", kWaitingZip); }},
     {"a reference that hangs",
-     "levels",
-     "levels-tally",
+     "QUICK",
+     "REFERENCE",
      kWaiter,
      {"--force", "--zip", "--jobs", "4"},
      0,
      nullptr,
      1,
-     "algosuite package: levels: the reference levels-tally fails on ...: made no progress for "
+     "algosuite package: TASK: the reference REFERENCE fails on ...: made no progress for "
      "10 s",
      Old::Fake,
      nullptr,
@@ -1796,14 +1815,14 @@ const std::vector<Fault> kFaults = {
          EXPECT_LE(lines(file_text(s.pids)).size(), 2u * 4);
      }},
     {"a reference that floods",
-     "levels",
-     "levels-tally",
+     "QUICK",
+     "REFERENCE",
      kFlooder,
      {"--force", "--zip", "--jobs", "2"},
      0,
      nullptr,
      1,
-     "algosuite package: levels: the reference levels-tally fails on ...: more output than "
+     "algosuite package: TASK: the reference REFERENCE fails on ...: more output than "
      "100000000 bytes",
      Old::Fake,
      [](Scene& s) {
@@ -1812,20 +1831,20 @@ const std::vector<Fault> kFaults = {
      },
      [](const Scene&, const Ended& e) { EXPECT_LT(e.peak_kib, 512 * 1024); }},
     {"a reference that fails with terminal escapes",
-     "levels",
-     "levels-tally",
+     "QUICK",
+     "REFERENCE",
      says_escapes(3),
      {"--force", "--zip"},
      0,
      nullptr,
      1,
-     "algosuite package: levels: the reference levels-tally fails on ...: exit status 3: ",
+     "algosuite package: TASK: the reference REFERENCE fails on ...: exit status 3: ",
      Old::Fake,
      nullptr,
      [](const Scene&, const Ended& e) { escaped("standard error", e.err); }},
     {"a program that fails with terminal escapes",
-     "split",
-     "split-halves",
+     "PAIRED",
+     "SECOND",
      says_escapes(1),
      {},
      0,
@@ -1840,70 +1859,70 @@ const std::vector<Fault> kFaults = {
          EXPECT_EQ(e.err.find('\033'), std::string::npos) << e.err;
      }},
     {"--force --zip on a full disk",
-     "levels",
+     "QUICK",
      "",
      "",
      {"--force", "--zip"},
      0,
      nullptr,
      1,
-     "algosuite package: levels: cannot write OUT/levels.zip: zip I/O error: No space left on "
+     "algosuite package: TASK: cannot write OUT/TASK.zip: zip I/O error: No space left on "
      "device",
      Old::Kept,
      full_disk},
     {"an example named with a newline",
-     "levels",
+     "QUICK",
      "",
      "",
      {"--force", "--zip"},
      0,
      nullptr,
      1,
-     "algosuite package: levels: CHECKOUT/examples/levels/within/bad\\x0Aname.in: a case's name "
+     "algosuite package: TASK: CHECKOUT/TASK/examples/within/bad\\x0Aname.in: a case's name "
      "holds only letters, digits, '_', '.' and '-', starts with neither '.' nor '-', and has at "
      "most 251 of them",
      Old::Fake,
-     [](Scene& s) { s.doctor("examples/levels/within/bad\nname.in", "0\n"); }},
+     [](Scene& s) { s.doctor(s.task + "/examples/within/bad\nname.in", "0\n"); }},
     {"--force on a plain file",
-     "levels",
+     "QUICK",
      "",
      "",
      {"--force"},
      0,
      nullptr,
      1,
-     "algosuite package: levels: OUT/levels is not a folder: --force replaces only a package",
+     "algosuite package: TASK: OUT/TASK is not a folder: --force replaces only a package",
      Old::Kept,
      [](Scene& s) {
          fs::create_directories(s.out);
-         std::ofstream(s.out + "/levels") << "not a package\n";
+         std::ofstream(s.out + "/" + s.task) << "not a package\n";
      }},
     {"a dangling symbolic link as --out",
-     "levels",
+     "QUICK",
      "",
      "",
      {},
      0,
      nullptr,
      1,
-     "algosuite package: levels: cannot create OUT: it is a symbolic link to ROOT/missing, which "
+     "algosuite package: TASK: cannot create OUT: it is a symbolic link to ROOT/missing, which "
      "does not exist",
      Old::Kept,
      [](Scene& s) { fs::create_symlink(s.root + "/missing", s.out); }},
     {"TMPDIR missing",
-     "levels",
+     "QUICK",
      "",
      "",
      {},
      0,
      nullptr,
      1,
-     "algosuite package: levels: TMPDIR names ROOT/missing, which cannot be used: No such file "
+     "algosuite package: TASK: TMPDIR names ROOT/missing, which cannot be used: No such file "
      "or directory",
      Old::Kept,
      [](Scene& s) { s.tmpdir = s.root + "/missing"; }},
     {"two exports into one folder at once",
-     "levels",
+     "QUICK",
      "",
      "",
      {"--force", "--zip"},
@@ -1923,14 +1942,16 @@ TEST_P(Faults, LeaveNoProcessNoFileAndTheOldPackage) {
     const Fault& f = GetParam();
     Scene s;
     ASSERT_FALSE(s.root.empty());
-    if (!f.program.empty()) s.doctor(f.task + "/" + f.program + ".cpp", f.stand_in);
-    if (f.old == Old::Fake) old_package(s, f.task);
+    s.task = resolved_task(f.task);
+    s.program = s.placed(f.program);
+    if (!s.program.empty()) s.doctor(s.task + "/" + s.program + ".cpp", f.stand_in);
+    if (f.old == Old::Fake) old_package(s, s.task);
     if (f.setup) f.setup(s);
     if (testing::Test::HasFatalFailure()) return;
     const std::map<std::string, std::string> before = snapshot(s.out);
     std::vector<Started> started;
     for (int k = 0; k < f.exports; ++k) {
-        std::vector<std::string> args = {"package", f.task, "--out", s.out};
+        std::vector<std::string> args = {"package", s.task, "--out", s.out};
         if (s.checkout) args.insert(args.end(), {"--source", s.checkout->path()});
         for (const std::string& a : f.args) args.push_back(s.placed(a));
         if (f.exports > 1) args.insert(args.end(), {"--seed", std::to_string(k + 1)});

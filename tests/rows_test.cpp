@@ -1,9 +1,9 @@
-// The program rows of tools/suite/ against everything else that names the programs: the build
-// (every TASK/TASK-METHOD.cpp of a task folder), the task cards, the top README, the programs'
-// head comments and own copies of the descriptors' constants, the hostile sweep and the
-// benchmark cases; and every task of the registry and every subcommand of algosuite against the
-// parts they need. Each failure names the program, task or subcommand and the place where it is
-// missing.
+// The program rows of the descriptors (TASK/suite/TASK.h) against everything else that names the
+// programs: the build (every TASK/TASK-METHOD.cpp of a listed task), the task cards, the top
+// README, the programs' head comments and own copies of the descriptors' constants, the hostile
+// sweep and the benchmark cases; and every task of the registry and every subcommand of algosuite
+// against the parts they need. Each failure names the program, task or subcommand and the place
+// where it is missing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,12 +18,9 @@
 
 #include "process/process.h"
 #include "run.h"
-#include "suite/change.h"
-#include "suite/quotient.h"
-#include "suite/records.h"
-#include "suite/split.h"
-#include "suite/stride.h"
+#include "suite/family.h"
 #include "suite/task.h"
+#include "tables.h"
 
 namespace {
 
@@ -110,8 +107,8 @@ TEST(Rows, EveryBuiltProgramIsInTheRegistryAndTheDocs) {
     for (const std::string& program : built()) {
         const bool listed = std::any_of(rows.begin(), rows.end(),
                                         [&](const Listed& row) { return row.name == program; });
-        EXPECT_TRUE(listed) << program << ": built but in no row of tools/suite/"
-                            << folder_of(program) << ".h (algosuite compare --list)";
+        EXPECT_TRUE(listed) << program << ": built but in no row of " << folder_of(program)
+                            << "/suite/" << folder_of(program) << ".h (algosuite compare --list)";
         const std::string card_path = folder_of(program) + "/README.md";
         EXPECT_TRUE(has_section(file_text(kSource + "/" + card_path), program))
             << program << ": no section heading \"## " << program << "\" in " << card_path;
@@ -125,15 +122,15 @@ TEST(Rows, EveryRowNamesABuiltProgram) {
     std::map<std::string, int> references;
     for (const Listed& row : registry()) {
         EXPECT_TRUE(programs.count(row.name))
-            << row.name << ": a row of tools/suite/" << row.task << ".h, but no " << row.task << "/"
-            << row.name << ".cpp is built";
+            << row.name << ": a row of " << row.task << "/suite/" << row.task << ".h, but no "
+            << row.task << "/" << row.name << ".cpp is built";
         EXPECT_EQ(folder_of(row.name), row.task)
             << row.name << ": a row of task " << row.task << " named after another folder";
         if (row.relation == "reference") ++references[row.task];
     }
     for (const auto& [task, count] : references) {
-        EXPECT_EQ(count, 1) << task << ": " << count << " reference rows in tools/suite/" << task
-                            << ".h";
+        EXPECT_EQ(count, 1) << task << ": " << count << " reference rows in " << task << "/suite/"
+                            << task << ".h";
     }
 }
 
@@ -141,9 +138,9 @@ TEST(Rows, EveryCostIsTheOneOfTheHeadComment) {
     for (const Listed& row : registry()) {
         const std::string head = head_comment(row.name);
         EXPECT_NE(head.find(row.cost), std::string::npos)
-            << row.name << ": the cost \"" << row.cost << "\" of its row in tools/suite/"
-            << row.task << ".h is not in the head comment of " << row.task << "/" << row.name
-            << ".cpp:" << head;
+            << row.name << ": the cost \"" << row.cost << "\" of its row in " << row.task
+            << "/suite/" << row.task << ".h is not in the head comment of " << row.task << "/"
+            << row.name << ".cpp:" << head;
     }
 }
 
@@ -163,8 +160,8 @@ TEST(Rows, EveryCostIsTheOneOfTheTaskCard) {
         const std::string card = row.task + "/README.md";
         EXPECT_NE(section(file_text(kSource + "/" + card), row.name).find(row.cost),
                   std::string::npos)
-            << row.name << ": the cost \"" << row.cost << "\" of its row in tools/suite/"
-            << row.task << ".h is not in its section of " << card;
+            << row.name << ": the cost \"" << row.cost << "\" of its row in " << row.task
+            << "/suite/" << row.task << ".h is not in its section of " << card;
     }
 }
 
@@ -194,9 +191,9 @@ TEST(Rows, EveryBuiltProgramIsInTheHostileSweep) {
     }
 }
 
-// The benchmark cases, as `bench/run --list` writes them (program, cases, cost guards,
-// tab-separated, "-" for none): every built program is measured in some case, has a cost guard
-// (but the quotient search, whose time is its budget by definition), and is built.
+// The benchmark cases, as `bench/run --list` writes them from the tasks' families (program, cases,
+// cost guards, tab-separated, "-" for none): every built program is measured in some case, has a
+// cost guard (but those its task's rows name unguarded, with the reason), and is built.
 TEST(Rows, EveryBuiltProgramHasABenchmarkCase) {
     const process::Result r =
         run_with("/usr/bin/env", {"python3", kSource + "/bench/run", "--list", "--bin", kBin});
@@ -210,6 +207,10 @@ TEST(Rows, EveryBuiltProgramHasABenchmarkCase) {
         ASSERT_EQ(fields.size(), 3u) << "bench/run --list: not three fields: " << line;
         listed[fields[0]] = fields;
     }
+    std::set<std::string> unguarded;
+    for (const tables::Unguarded& u : tables::every_row(&tables::TaskRows::unguarded)) {
+        unguarded.insert(u.program);
+    }
     const std::set<std::string> programs = built();
     for (const std::string& program : programs) {
         const auto it = listed.find(program);
@@ -217,9 +218,12 @@ TEST(Rows, EveryBuiltProgramHasABenchmarkCase) {
             ADD_FAILURE() << program << ": missing from bench/run --list";
             continue;
         }
-        EXPECT_NE(it->second[1], "-") << program << ": in no benchmark case of bench/run (CASES)";
-        if (program != "quotient-timed") {
-            EXPECT_NE(it->second[2], "-") << program << ": no cost guard in bench/run (GUARDS)";
+        const std::string task = folder_of(program);
+        EXPECT_NE(it->second[1], "-")
+            << program << ": the model of no family in " << task << "/suite/families.h";
+        if (unguarded.count(program) == 0) {
+            EXPECT_NE(it->second[2], "-")
+                << program << ": the guard of no family in " << task << "/suite/families.h";
         }
     }
     for (const auto& [name, fields] : listed) {
@@ -227,37 +231,17 @@ TEST(Rows, EveryBuiltProgramHasABenchmarkCase) {
     }
 }
 
-// A program's own copy of a constant that the task's descriptor states: the program shares no
-// source, so its copy is checked here.
-struct Copy {
-    const char* source;
-    const char* name;
-    std::string value;
-};
-
-const std::vector<Copy> kCopies = {
-    {"stride/stride-blocks.cpp", "kInitialThreshold", std::to_string(suite::stride::kLargestValue)},
-    {"change/change-binomial.cpp", "kMod", std::to_string(suite::change::kMod)},
-    {"change/change-matrix.cpp", "kMod", std::to_string(suite::change::kMod)},
-    {"change/change-matrix.cpp", "kMostValues", std::to_string(suite::change::kMatrixValues)},
-    {"change/change-table.cpp", "kMod", std::to_string(suite::change::kMod)},
-    {"change/change-table.cpp", "kLargestAmount", std::to_string(suite::change::kTableAmount)},
-    {"split/split-threshold.cpp", "kModulus", std::to_string(suite::split::kModulus)},
-    {"split/split-threshold.cpp", "kMaxN", std::to_string(suite::split::kLargestCount)},
-    {"split/split-halves.cpp", "kModulus", std::to_string(suite::split::kModulus)},
-    {"split/split-halves.cpp", "kMaxN", std::to_string(suite::split::kLargestCount)},
-    {"records/records-stack.cpp", "kSentinel", std::to_string(suite::records::kLargestValue)},
-    {"quotient/quotient-timed.cpp", "kClockPeriod", std::to_string(suite::quotient::kClockPeriod)},
-    {"quotient/quotient-timed.cpp", "kBudgetSeconds", "0.9"},
-};
-
+// A program's own copy of a constant that the task's descriptor states (each task's rows:
+// tables::Copy): the program shares no source, so its copy is checked here.
 TEST(Rows, ProgramsCopyTheDescriptorsConstants) {
-    EXPECT_EQ(suite::quotient::kBudgetSeconds, 0.9);
-    for (const Copy& c : kCopies) {
-        const std::string text = file_text(kSource + "/" + c.source);
-        const std::string line = std::string(c.name) + " = " + c.value + ";";
-        EXPECT_NE(text.find(line), std::string::npos)
-            << c.source << ": no \"" << line << "\", the value of tools/suite/'s descriptor";
+    for (const suite::Task* task : suite::tasks()) {
+        for (const tables::Copy& c : tables::rows_of(task->name()).copies) {
+            const std::string source = task->name() + "/" + c.source;
+            const std::string text = file_text(kSource + "/" + source);
+            const std::string line = c.name + " = " + c.value + ";";
+            EXPECT_NE(text.find(line), std::string::npos)
+                << source << ": no \"" << line << "\", the value of its task's descriptor";
+        }
     }
 }
 
@@ -273,9 +257,11 @@ std::set<std::string> families() {
     return result;
 }
 
-// Every task of the registry has each part the suite gives a task: a descriptor with rows and a
-// reference first (its other parts the compiler demands), a card, a folder of examples, a test
-// executable, a benchmark family (its hostile rows are checked by test-hostile itself).
+// Every task of the registry has each part the suite gives a task, in its folder: a descriptor with
+// rows and a reference first (its other parts the compiler demands), a card, a folder of
+// examples, a test executable, a benchmark family with its size in the packages, its rows of the
+// shared tests, lists of equivalent mutants only for its programs (its hostile rows are checked
+// by test-hostile itself).
 TEST(Rows, EveryTaskHasEveryPart) {
     const std::set<std::string> benchmark = families();
     for (const suite::Task* task : suite::tasks()) {
@@ -289,15 +275,39 @@ TEST(Rows, EveryTaskHasEveryPart) {
         EXPECT_GT(task->exhaustive().default_size, 0) << name << ": no exhaustive size";
         EXPECT_FALSE(file_text(kSource + "/" + name + "/README.md").empty())
             << name << ": no card " << name << "/README.md";
-        EXPECT_TRUE(std::filesystem::is_directory(kSource + "/examples/" + name))
-            << name << ": no folder examples/" << name;
+        EXPECT_TRUE(std::filesystem::is_directory(kSource + "/" + name + "/examples"))
+            << name << ": no folder " << name << "/examples";
         EXPECT_TRUE(std::filesystem::exists(kTests + "/test-" + name))
-            << name << ": no test executable test-" << name << " (tests/" << name << "_test.cpp)";
+            << name << ": no test executable test-" << name << " (" << name << "/tests/" << name
+            << "_test.cpp)";
         const bool measured =
             std::any_of(benchmark.begin(), benchmark.end(),
                         [&](const std::string& f) { return f.rfind(name + "-", 0) == 0; });
-        EXPECT_TRUE(measured) << name << ": no family " << name << "-... in bench-gen --list";
+        EXPECT_TRUE(measured) << name << ": no family " << name << "-... in bench-gen --list ("
+                              << name << "/suite/families.h)";
+        for (const suite::Family& f : task->benchmarks().families) {
+            EXPECT_EQ(f.name.rfind(name + "-", 0), 0u)
+                << name << "/suite/families.h: the family " << f.name << " is not named " << name
+                << "-...";
+            EXPECT_GT(f.package_size, 0)
+                << name << "/suite/families.h: the family " << f.name << " has no package size";
+        }
+        EXPECT_EQ(tables::registered_task_rows().count(name), 1u)
+            << name << ": no rows of the shared tests registered; " << name
+            << "/tests/rows.cpp must call register_task_rows(\"" << name << "\", ...)";
+        const std::filesystem::path lists = kSource + "/" + name + "/mutate";
+        if (!std::filesystem::is_directory(lists)) continue;
+        std::set<std::string> programs;
+        for (const suite::Program& p : task->programs()) programs.insert(p.name + ".txt");
+        for (const auto& entry : std::filesystem::directory_iterator(lists)) {
+            EXPECT_TRUE(programs.count(entry.path().filename().string()))
+                << entry.path() << ": a list of equivalent mutants of no program of " << name;
+        }
     }
+    for (const auto& [name, rows] : tables::registered_task_rows()) {
+        EXPECT_NE(suite::task(name), nullptr) << name << ": rows of the shared tests of no task";
+    }
+    EXPECT_FALSE(tables::sample().task.empty()) << "no task's rows give a sample";
 }
 
 // Every subcommand that `algosuite help` lists has a test suite of its name (Compare, Gen for

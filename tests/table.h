@@ -1,7 +1,7 @@
 // The worked examples of a task and the one reading of their files, which the task tests, the
 // hostile sweep and (through the task tests) the mutation run share. A task's examples lie in
-// examples/TASK/within/ (instances within the reference's limits: their outputs fix the task's
-// answer) and examples/TASK/outside/ (they fix the stated behaviour past those limits or past the
+// TASK/examples/within/ (instances within the reference's limits: their outputs fix the task's
+// answer) and TASK/examples/outside/ (they fix the stated behaviour past those limits or past the
 // strict layout). Every program of the task runs on every NAME.in of both folders. Its expected
 // standard output is NAME.PROGRAM.out where the program answers differently on purpose, else
 // NAME.out (empty when absent); NAME.PROGRAM.err, where present, is its exact standard error line
@@ -22,12 +22,12 @@
 // The example folders of a task, within the reference's limits first.
 inline const std::vector<std::string> kExampleFolders = {"within", "outside"};
 
-// examples/TASK/FOLDER.
+// TASK/examples/FOLDER.
 inline std::filesystem::path example_folder(const std::string& task, const std::string& folder) {
-    return std::filesystem::path(SUITE_SOURCE_DIR) / "examples" / task / folder;
+    return std::filesystem::path(SUITE_SOURCE_DIR) / task / "examples" / folder;
 }
 
-// Every example input of a task, examples/TASK/FOLDER/NAME.in of both folders, in name order.
+// Every example input of a task, TASK/examples/FOLDER/NAME.in of both folders, in name order.
 inline std::vector<std::filesystem::path> example_inputs(const std::string& task) {
     namespace fs = std::filesystem;
     std::vector<fs::path> inputs;
@@ -87,7 +87,7 @@ inline std::vector<Example> examples_of(const std::string& task) {
 }
 
 inline void PrintTo(const Example& e, std::ostream* out) {
-    *out << e.program << " on examples/" << e.task << "/" << e.folder << "/" << e.name << ".in";
+    *out << e.program << " on " << e.task << "/examples/" << e.folder << "/" << e.name << ".in";
 }
 
 // A test name for the row: folder, example and program, in the characters GoogleTest allows

@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kTools = std::string(SUITE_SOURCE_DIR) + "/tools";
-const std::string kExamples = std::string(SUITE_SOURCE_DIR) + "/examples";
+const std::string kSource = SUITE_SOURCE_DIR;
 // The line a judge builds a validator with, and the flags that show every warning; a second
 // compiler run checks the file for gnu++20, the standard of another judge's line.
 const std::vector<std::string> kJudgeBuild = {"-g", "-O2", "-std=gnu++23", "-static"};
@@ -87,8 +87,9 @@ process::Result compile(const std::vector<std::string>& flags, const std::string
 // The joined file as the export writes it, built into `binary`; false after a failure.
 bool build(const Validator& v, const std::string& folder, const std::string& binary) {
     std::string text, error;
-    const bool joined = package::package_source(kTools + "/suite/judge/" + v.main, {kTools}, v.task,
-                                                "suite/" + v.task + ".h", text, error);
+    const bool joined = package::package_source(
+        kTools + "/suite/judge/" + v.main, {kTools, std::string(SUITE_SOURCE_DIR) + "/" + v.task},
+        v.task, "suite/" + v.task + ".h", text, error);
     EXPECT_TRUE(joined) << error;
     if (!joined) return false;
     const std::string what = v.main.substr(0, v.main.find('_'));
@@ -126,7 +127,7 @@ struct Example {
 std::vector<Example> examples(const std::string& task) {
     std::vector<Example> found;
     for (const std::string folder : {"within", "outside", "hostile"}) {
-        const std::string dir = kExamples + "/" + task + "/" + folder;
+        const std::string dir = kSource + "/" + task + "/examples/" + folder;
         const std::vector<std::string> outs = files_in(dir, ".out");
         for (const std::string& in : files_in(dir, ".in")) {
             Example e{in, file_text(in), {}};
@@ -143,7 +144,7 @@ std::vector<Example> examples(const std::string& task) {
             found.push_back(e);
         }
     }
-    for (const std::string& in : files_in(kExamples + "/hostile", ".in"))
+    for (const std::string& in : files_in(kSource + "/tests/hostile/junk", ".in"))
         found.push_back({in, file_text(in), {}});
     return found;
 }
@@ -181,7 +182,8 @@ void expect_input_validator(const suite::Task& task, const std::string& binary) 
         EXPECT_EQ(r.out, "") << what;
         ++statuses[r.status];
     }
-    EXPECT_GT(statuses[kValid], 0) << "no input accepted";
+    EXPECT_GT(statuses[kValid], 0) << "no input accepted: no example in " << task.name()
+                                   << "/examples/within/ lies within the package's bounds";
     EXPECT_GT(statuses[kInvalid], 0) << "no input rejected";
 }
 
@@ -297,7 +299,8 @@ TEST_P(JoinedValidator, BuildsAloneAndJudgesAsTheSuite) {
     const suite::Task& task = *suite::task(v.task);
     if (v.main == "input_validator.cpp") {
         expect_input_validator(task, binary);
-        if (v.task == "stride") expect_hostile_streams(binary, temp.path());
+        // The hostile streams on one task's validator: every validator reads them alike.
+        if (v.task == suite::tasks().front()->name()) expect_hostile_streams(binary, temp.path());
     } else {
         expect_output_validator(task, binary, temp.path());
     }
@@ -345,7 +348,7 @@ TEST(JoinSources, NamesWhatCannotBeJoined) {
         {"missing",
          {{"main.cpp", "#include \"gone.h\"\n"}},
          "FOLDER/main.cpp: no file gone.h among the include folders"},
-        {"circle",
+        {"includes in a ring",
          {{"main.cpp", "#include \"x.h\"\n"},
           {"x.h", "#pragma once\n#include \"y.h\"\n"},
           {"y.h", "#pragma once\n#include \"x.h\"\n"}},

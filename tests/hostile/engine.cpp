@@ -169,12 +169,11 @@ std::string queries_layout(const Numbers& x, char first, char second) {
 }
 
 Strings written_inputs(const Sweep& row) {
-    const fs::path examples = fs::path(SUITE_SOURCE_DIR) / "examples";
     std::vector<fs::path> dirs;
-    if (row.junk) dirs.push_back(examples / "hostile");
-    dirs.push_back(examples / row.task / "hostile");
+    if (row.junk) dirs.push_back(fs::path(SUITE_SOURCE_DIR) / "tests" / "hostile" / "junk");
+    dirs.push_back(example_folder(row.task, "hostile"));
     for (const std::string& group : row.groups) {
-        const fs::path dir = examples / row.task / "hostile" / group;
+        const fs::path dir = example_folder(row.task, "hostile") / group;
         if (!fs::is_directory(dir)) throw std::runtime_error("no input group " + dir.string());
         dirs.push_back(dir);
     }
@@ -191,7 +190,7 @@ Examples load_examples(const Sweep& row) {
     for (const std::string& name : row.costly_examples) {
         const auto named = [&](const fs::path& file) { return file.stem() == name; };
         if (std::none_of(inputs.begin(), inputs.end(), named))
-            throw std::runtime_error("no example " + name + ".in in examples/" + row.task);
+            throw std::runtime_error("no example " + name + ".in in " + row.task + "/examples");
     }
     for (const fs::path& file : inputs) {
         const Strings tokens = tokens_of(file_text(file));

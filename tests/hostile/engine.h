@@ -3,13 +3,13 @@
 // examples, and the parallel runner that judges every run.
 //
 // Hand-written hostile inputs are files, one input per file with its exact bytes:
-//   examples/hostile/*.in              junk that no program can mistake for an instance, sent
+//   tests/hostile/junk/*.in            junk that no program can mistake for an instance, sent
 //                                      to every row that keeps `junk` on;
-//   examples/TASK/hostile/*.in         sent to every program of the task;
-//   examples/TASK/hostile/GROUP/*.in   sent only to the rows that name GROUP in their `groups`,
+//   TASK/examples/hostile/*.in         sent to every program of the task;
+//   TASK/examples/hostile/GROUP/*.in   sent only to the rows that name GROUP in their `groups`,
 //                                      where the inputs differ by program (each task's row file
 //                                      says why).
-// The examples to mutate are examples/TASK/within/*.in and examples/TASK/outside/*.in, in name
+// The examples to mutate are TASK/examples/within/*.in and TASK/examples/outside/*.in, in name
 // order (tests/table.h reads them).
 #pragma once
 
@@ -42,14 +42,14 @@ struct Sweep {
     std::string program;
     std::string task;              // the examples of the task seed the mutants
     Format format;                 // the output of a run with status 0
-    Strings groups;                // examples/TASK/hostile/GROUP/ sent besides the task's
+    Strings groups;                // TASK/examples/hostile/GROUP/ sent besides the task's
     Layout layout;                 // the slots of the numbers of an instance
     std::map<char, Strings> sets;  // replacements a mutant may put in a slot
     long long small = 1000;        // a number up to this magnitude fits every slot
     int random_mutants = 300;      // mutants of two to four random edits each
     size_t most_mutants = 2000;    // an evenly spread choice when there are more
-    bool junk = true;              // examples/hostile/*.in sent too
-    // Examples (examples/TASK/FOLDER/NAME.in, by NAME) whose numbers are beyond the program's
+    bool junk = true;              // tests/hostile/junk/*.in sent too
+    // Examples (TASK/examples/FOLDER/NAME.in, by NAME) whose numbers are beyond the program's
     // stated cost: they are mutated, but their numbers widen no slot.
     Strings costly_examples = {};
 };

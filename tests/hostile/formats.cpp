@@ -20,11 +20,6 @@ bool decimal(const std::string& s, bool negative_allowed) {
     return !(start == 1 && s == "-0");
 }
 
-// a < b for two counts as written.
-bool less(const std::string& a, const std::string& b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
-}
-
 }  // namespace
 
 bool split_lines(const std::string& out, Lines& lines) {
@@ -53,13 +48,8 @@ bool residue(const std::string& s) {
     return count(s) && s.size() <= 10 && std::stoll(s) < kModulus;
 }
 
-bool yes_no(const std::string& s) {
-    return s == "Yes" || s == "No";
-}
-
-bool split_answer(const std::string& s) {
-    const size_t space = s.find(' ');
-    return space != std::string::npos && count(s.substr(0, space)) && residue(s.substr(space + 1));
+bool less(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
 Format every(bool (*line)(const std::string&)) {
@@ -68,32 +58,6 @@ Format every(bool (*line)(const std::string&)) {
 
 Format single(bool (*line)(const std::string&)) {
     return [line](const Lines& lines) { return lines.size() == 1 && line(lines[0]); };
-}
-
-bool pairing(const Lines& lines) {
-    if (lines.size() == 1 && lines[0] == "NO") return true;
-    if (lines.empty() || lines[0] != "YES") return false;
-    for (size_t k = 1; k < lines.size(); ++k) {
-        const size_t space = lines[k].find(' ');
-        if (space == std::string::npos) return false;
-        const std::string i = lines[k].substr(0, space), j = lines[k].substr(space + 1);
-        if (!count(i) || !count(j) || i == "0" || !less(i, j)) return false;
-    }
-    return true;
-}
-
-bool circle(const Lines& lines) {
-    if (lines.size() == 1 && lines[0] == "NO") return true;
-    return lines.size() == 2 && lines[0] == "YES" && !lines[1].empty() &&
-           lines[1].find_first_not_of("BG") == std::string::npos;
-}
-
-bool always_no(const Lines& lines) {
-    return lines == Lines{"NO"};
-}
-
-bool matrix_answers(const Lines& lines) {
-    return (lines.size() == 1 && lines[0] == "-1") || every(residue)(lines);
 }
 
 }  // namespace hostile

@@ -1,4 +1,4 @@
-// The rows of the hostile sweep: each task's file, tests/hostile/TASK.cpp, holds that task's
+// The rows of the hostile sweep: each task's file, TASK/tests/hostile.cpp, holds that task's
 // layout, replacement sets, input groups and options, and registers its rows under the task's
 // name; the sweep's table takes them in the registry's order of the tasks.
 #pragma once

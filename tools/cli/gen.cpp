@@ -1,11 +1,13 @@
-// algosuite gen FAMILY SIZE SEED | algosuite gen --list: the benchmark instance generator, one
-// seeded instance of a family on standard output (the same bytes for the same arguments).
+// algosuite gen FAMILY SIZE SEED | algosuite gen --list | algosuite gen --json: the benchmark
+// instance generator, one seeded instance of a family on standard output (the same bytes for the
+// same arguments), over the families of every task.
 #include "../bench/gen.h"
 
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "suite/task.h"
 
 int run_gen(const std::vector<std::string>& args) {
     std::vector<std::string> words = {"algosuite gen"};
@@ -13,5 +15,8 @@ int run_gen(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    return generate_main("algosuite gen", static_cast<int>(words.size()), argv.data());
+    Served served;
+    for (const suite::Task* task : suite::tasks())
+        served.emplace_back(task->name(), &task->benchmarks());
+    return generate_main("algosuite gen", served, static_cast<int>(words.size()), argv.data());
 }

@@ -59,7 +59,7 @@ std::string usage_text() {
            "  --zip           also DIR/TASK.zip, the package's files at its top level (needs zip)\n"
            "  --force         replace an existing package (its old files removed)\n"
            "  --seed S        seed of the generated cases, 0 to 18446744073709551615 (default 1)\n"
-           "  --source DIR    the suite's checkout: programs, cards, examples, tools/suite\n"
+           "  --source DIR    the suite's checkout: each task's folder and tools/\n"
            "                  (default: the checkout algosuite was built from)\n"
            "  --jobs N        builds and runs at once, 1 to " +
            std::to_string(kMostJobs) +
@@ -215,7 +215,6 @@ int package_tasks(const std::vector<std::string>& args) {
     if (o.pdflatex.empty() && o.statement == package::Statement::Pdf) {
         return fail("--statement pdf needs pdflatex, which is not on the PATH");
     }
-    o.generator = cli::self_folder() + "/algosuite";
     // A file size limit fails the write, which is reported, instead of ending algosuite.
     std::signal(SIGXFSZ, SIG_IGN);
     struct sigaction action {};

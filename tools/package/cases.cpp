@@ -1,6 +1,6 @@
-// Collecting a package's cases: the example files of the task, the benchmark families run as
-// `algosuite gen FAMILY SIZE SEED`, the task's instances at the ends of its package's bounds and
-// its seeded random instances; and what they reach of each bound.
+// Collecting a package's cases: the example files of the task, its benchmark families written
+// in-process as `algosuite gen FAMILY SIZE SEED` writes them, the task's instances at the ends of
+// its package's bounds and its seeded random instances; and what they reach of each bound.
 #include "package/cases.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "package/files.h"
-#include "process/process.h"
+#include "suite/family.h"
 #include "suite/layout.h"
 #include "suite/source.h"
 
@@ -19,31 +19,6 @@ namespace package {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The size of each benchmark family in the packages, with what the size counts in its case's
-// name: the largest within the task's package bounds, where the methods part most.
-struct Sized {
-    const char* family;
-    const char* counts;
-    long long size;
-};
-
-const Sized kSizes[] = {
-    {"stride-distinct-t1", "n", 200000},    {"stride-distinct-t0", "n", 200000},
-    {"stride-distinct-tn", "n", 200000},    {"stride-ties-t1", "n", 200000},
-    {"stride-increasing-t0", "n", 200000},  {"stride-increasing-tn", "n", 200000},
-    {"stride-alternating-t0", "n", 200000}, {"stride-peaks-t1", "n", 200000},
-    {"change-amounts", "q", 10000},         {"change-table", "l", 100000000},
-    {"change-matrix", "k", 50400},          {"change-period", "a", 5040},
-    {"split-random", "n", 200000},          {"split-ties", "n", 200000},
-    {"pairing-mixed", "n", 200000},         {"pairing-pool-first", "n", 200000},
-    {"circle-alternating", "s", 2000000},   {"circle-two-runs", "s", 2000000},
-    {"records-random", "n", 200000},        {"records-increasing", "n", 200000},
-    {"sweeps-small-k", "n", 5000},          {"quotient-all-qualify", "", 1},
-    {"levels-one-case", "n", 200000},       {"levels-many-cases", "n", 200000},
-};
-
-constexpr double kGenerateSeconds = 60;
 
 // Whether the card's worked example section names the example: `NAME`, `NAME.in` or a path
 // ending in /NAME.in.
@@ -113,59 +88,41 @@ bool examples(Collector& to, const Sources& from, std::string& error) {
     return true;
 }
 
-std::vector<std::string> families(const std::string& generator, std::string& error) {
-    process::Options options;
-    options.args = {"gen", "--list"};
-    const process::Result r = process::run(generator, "", options);
-    std::vector<std::string> names;
-    if (r.status != 0) {
-        error = "cannot list the benchmark families: " + generator +
-                " gen --list: " + suite::first_lines(r.err, 1);
-        return names;
-    }
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] != ' ') names.push_back(line.substr(0, line.find(' ')));
-    }
-    return names;
-}
-
+// Each benchmark family of the task at its size in the packages, written in-process as `algosuite
+// gen FAMILY SIZE SEED` writes it: the largest size within the package's bounds, where the
+// methods part most.
 bool benchmarks(Collector& to, const Sources& from, std::string& error) {
     const std::string prefix = to.task_.name() + "-";
-    for (const std::string& family : families(from.generator, error)) {
-        if (family.rfind(prefix, 0) != 0) continue;
-        const Sized* sized = nullptr;
-        for (const Sized& s : kSizes) {
-            if (family == s.family) sized = &s;
-        }
-        if (sized == nullptr) {
-            error = "the benchmark family " + family + " has no size in the packages";
+    for (const suite::Family& family : to.task_.benchmarks().families) {
+        if (family.package_size <= 0) {
+            error = "the benchmark family " + family.name + " has no size in the packages";
             return false;
         }
-        process::Options options;
-        options.args = {"gen", family, std::to_string(sized->size), std::to_string(from.seed)};
-        options.seconds = kGenerateSeconds;
-        const process::Result r = process::run(from.generator, "", options);
-        std::string why;
-        std::unique_ptr<suite::Case> c = r.status == 0 ? to.task_.read(r.out, why) : nullptr;
+        const std::string size = std::to_string(family.package_size);
+        std::string text, why;
+        try {
+            text = suite::instance_of(family, family.package_size, from.seed);
+        } catch (const std::bad_alloc&) {
+            error = "cannot write an instance of " + family.name + ": not enough memory";
+            return false;
+        }
+        std::unique_ptr<suite::Case> c = to.task_.read(text, why);
         if (!c) {
-            error = "cannot write an instance of " + family + ": " +
-                    (r.status == 0 ? why : suite::first_lines(r.err, 1));
+            error = "cannot write an instance of " + family.name + ": " + why;
             return false;
         }
         const std::string broken = c->package_violation();
         if (!broken.empty()) {
-            error = family + " at size " + std::to_string(sized->size) +
-                    " leaves the package's bounds: " + broken;
+            error = family.name + " at size " + size + " leaves the package's bounds: " + broken;
             return false;
         }
-        std::string name = family.substr(prefix.size());
-        if (*sized->counts != '\0')
-            name += "-" + std::string(sized->counts) + std::to_string(sized->size);
+        std::string name =
+            family.name.rfind(prefix, 0) == 0 ? family.name.substr(prefix.size()) : family.name;
+        if (!family.package_counts.empty()) name += "-" + family.package_counts + size;
         to.add("families", name, std::move(c),
-               join({options.args.begin() + 1, options.args.end()}));
+               join({family.name, size, std::to_string(from.seed)}));
     }
-    return error.empty();
+    return true;
 }
 
 void draws(Collector& to, const Sources& from) {

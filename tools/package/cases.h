@@ -37,9 +37,8 @@ struct Case {
 
 // Where the cases come from.
 struct Sources {
-    std::string examples;   // the folder of the task's examples within the reference's limits
-    std::string worked;     // the card's section "Worked example", which names the samples
-    std::string generator;  // algosuite itself, whose `gen` writes the benchmark families
+    std::string examples;  // the folder of the task's examples within the reference's limits
+    std::string worked;    // the card's section "Worked example", which names the samples
     unsigned long long seed = 1;
 };
 

@@ -226,9 +226,8 @@ class Exporter {
             return failed(card_path + ": " + why);
         }
         Sources from;
-        from.examples = o_.source + "/examples/" + name_ + "/within";
+        from.examples = o_.source + "/" + name_ + "/examples/within";
         from.worked = card_.worked;
-        from.generator = o_.generator;
         from.seed = o_.seed;
         if (!collect(task_, from, cases_, why)) return failed(why);
         report_.reached = reached(task_, cases_);
@@ -616,8 +615,8 @@ class Exporter {
     bool write_sources(const std::string& folder, const std::string& main) {
         std::string text, why;
         const std::string tools = o_.source + "/tools";
-        if (!package_source(tools + "/suite/judge/" + main, {tools}, name_, "suite/" + name_ + ".h",
-                            text, why)) {
+        if (!package_source(tools + "/suite/judge/" + main, {tools, o_.source + "/" + name_}, name_,
+                            "suite/" + name_ + ".h", text, why)) {
             return failed(why);
         }
         return wrote(make_folder(folder)) && wrote(write_file(folder + "/" + main, text));
@@ -680,7 +679,7 @@ class Exporter {
         std::string why;
         // The answers kept in memory: the probes change short answers only.
         if (!make_probes(task_, cases_, answers_, others_,
-                         o_.source + "/examples/" + name_ + "/outside", probes, why)) {
+                         o_.source + "/" + name_ + "/examples/outside", probes, why)) {
             return failed(why);
         }
         for (const auto& [folder, list] :
@@ -711,8 +710,9 @@ class Exporter {
         const std::string folder = made_ + "/generators";
         std::string text, why;
         const std::string tools = o_.source + "/tools";
-        if (!package_source(tools + "/suite/judge/generator.cpp", {tools, o_.source + "/bench"},
-                            name_, "suite/" + name_ + ".h", text, why)) {
+        if (!package_source(tools + "/suite/judge/generator.cpp",
+                            {tools, o_.source + "/" + name_, o_.source + "/bench"}, name_,
+                            "suite/" + name_ + ".h", text, why, "suite/families.h")) {
             return failed(why);
         }
         if (!wrote(make_folder(folder)) || !wrote(write_file(folder + "/gen.cpp", text)) ||

@@ -26,7 +26,6 @@ enum class Statement { Tex, Pdf };
 struct Options {
     std::string out = "packages";  // the folder of the packages
     std::string source;            // the suite's checkout: its programs, cards, examples
-    std::string generator;         // algosuite itself, for `gen`
     std::string compiler;          // g++
     std::string zip;               // the zip program where --zip asks for a zip, else ""
     std::string pdflatex;          // pdflatex, "" where it is not installed

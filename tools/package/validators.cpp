@@ -204,12 +204,19 @@ bool join_sources(const std::string& main, const std::vector<std::string>& folde
 
 bool package_source(const std::string& main, const std::vector<std::string>& folders,
                     const std::string& task, const std::string& descriptor, std::string& text,
-                    std::string& error) {
+                    std::string& error, const std::string& families) {
+    std::string named =
+        "// The task of the program, " + task +
+        (families.empty() ? ": its descriptor" : ": its descriptor and benchmark families") +
+        ", named by algosuite package.\n#include \"" + descriptor + "\"\n";
+    if (!families.empty()) named += "#include \"" + families + "\"\n";
+    named += "\nnamespace judged {\nusing Descriptor = suite::" + task + "::Descriptor;\n";
+    if (!families.empty()) {
+        named += "inline const suite::Benchmarks& benchmarks() {\n    return suite::" + task +
+                 "::benchmarks();\n}\n";
+    }
     const std::vector<SourceFile> generated = {
-        {"descriptor.h", "// The task of the program, " + task +
-                             ": its descriptor, named by algosuite package.\n#include \"" +
-                             descriptor + "\"\n\nnamespace judged {\nusing Descriptor = suite::" +
-                             task + "::Descriptor;\n}  // namespace judged\n"}};
+        {"descriptor.h", named + "}  // namespace judged\n"}};
     std::string joined;
     if (!join_sources(main, folders, generated, joined, error)) return false;
     std::string what = fs::path(main).stem().string();

@@ -29,9 +29,11 @@ bool join_sources(const std::string& main, const std::vector<std::string>& folde
 // input_validator.cpp, output_validator.cpp or generator.cpp) of `task`, whose descriptor
 // `suite::TASK::Descriptor` is in the header that `#include "DESCRIPTOR"` names: join_sources with
 // descriptor.h (which main includes) naming the task, under a head comment saying what the file is
-// and that algosuite package wrote it from the suite's sources.
+// and that algosuite package wrote it from the suite's sources. Where `families` names the header
+// of the task's benchmark families (`suite::TASK::benchmarks()`), descriptor.h includes it too, as
+// `judged::benchmarks()`.
 bool package_source(const std::string& main, const std::vector<std::string>& folders,
                     const std::string& task, const std::string& descriptor, std::string& text,
-                    std::string& error);
+                    std::string& error, const std::string& families = "");
 
 }  // namespace package

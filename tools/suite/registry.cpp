@@ -1,30 +1,13 @@
-// The suite's tasks in their order: the one list of them, which every tool and test reads.
-#include "suite/change.h"
-#include "suite/circle.h"
-#include "suite/levels.h"
-#include "suite/pairing.h"
-#include "suite/quotient.h"
-#include "suite/records.h"
-#include "suite/split.h"
-#include "suite/stride.h"
-#include "suite/sweeps.h"
+// The registry's lookups over the tasks: the list itself, tasks(), is made by CMake from
+// tasks.txt (suite/task_list.cpp in the build folder), one descriptor suite/TASK.h per task.
+#include "suite/family.h"
 #include "suite/task.h"
 
 namespace suite {
 
-const std::vector<const Task*>& tasks() {
-    static const TaskOf<stride::Descriptor> stride;
-    static const TaskOf<change::Descriptor> change;
-    static const TaskOf<split::Descriptor> split;
-    static const TaskOf<pairing::Descriptor> pairing;
-    static const TaskOf<circle::Descriptor> circle;
-    static const TaskOf<records::Descriptor> records;
-    static const TaskOf<sweeps::Descriptor> sweeps;
-    static const TaskOf<quotient::Descriptor> quotient;
-    static const TaskOf<levels::Descriptor> levels;
-    static const std::vector<const Task*> all = {&stride,  &change, &split,    &pairing, &circle,
-                                                 &records, &sweeps, &quotient, &levels};
-    return all;
+const Benchmarks& no_benchmarks() {
+    static const Benchmarks none;
+    return none;
 }
 
 const Task* task(const std::string& name) {
@@ -71,7 +54,7 @@ std::string width_text(Width width, const char* amounts) {
     return "";
 }
 
-std::string floor_mode(Width width, bool synced) {
+std::string floor_mode(Width width, bool synced, const char* amounts_floor) {
     const std::string suffix = synced ? "-synced" : "";
     switch (width) {
         case Width::Nothing:
@@ -81,7 +64,7 @@ std::string floor_mode(Width width, bool synced) {
         case Width::Bits64:
             return "64" + suffix;
         case Width::Amounts64:
-            return "change" + suffix;
+            return (amounts_floor != nullptr ? amounts_floor : "?") + suffix;
     }
     return "";
 }

@@ -1,9 +1,9 @@
 // The shape of a task's descriptor, and the one type-erased view of a task that every tool and
-// test reads. Each task writes its descriptor once, in tools/suite/TASK.h: a struct of static
-// members over its Instance type (what each member is, below at TaskOf); the registry
-// (tools/suite/registry.cpp) lists the descriptors, and everything else that treats every task
-// alike (the subcommands of algosuite, the test tables, the benchmark runner's order) reads them
-// through `tasks()`.
+// test reads. Each task writes its descriptor once, in TASK/suite/TASK.h: a struct of static
+// members over its Instance type (what each member is, below at TaskOf); the registry lists the
+// descriptors in the order of tasks.txt (tools/suite/registry.cpp; CMake writes the list), and
+// everything else that treats every task alike (the subcommands of algosuite, the test tables,
+// the benchmark runner's order) reads them through `tasks()`.
 #pragma once
 
 #include <algorithm>
@@ -21,6 +21,8 @@
 
 namespace suite {
 
+struct Benchmarks;  // suite/family.h
+
 enum class Relation {
     Reference,  // the task's reference program, checked against a brute force or fixed answers
     Agrees,     // writes the reference's output on every instance it runs on
@@ -31,7 +33,8 @@ enum class Relation {
 std::string relation_name(Relation relation);
 
 // The width of a program's reads of the numbers: every number as 32 or 64 bits, nothing at
-// all, or 32 bits but 64 for the numbers its layout marks wide (the amounts of change).
+// all, or 32 bits but 64 for the numbers its layout marks wide (a descriptor's kAmounts says which
+// in words, its kAmountsFloor names the benchmark floor's mode that reads so).
 enum class Width { Nothing, Bits32, Bits64, Amounts64 };
 
 // One number of an instance in input order as the programs read it, or a quantity formed from
@@ -149,22 +152,57 @@ Reach reach(const Instance& in, bool (*walk)(const Instance&, const Visit&),
 // people and the predicate for the tools, both empty for every instance), its cost exactly as
 // its head comment writes it, how it reads the numbers (the benchmark floor reads the same way;
 // `synced` where it keeps the C streams synchronised), and the bounds of its limits in input
-// order.
+// order. A descriptor writes each row with named setters, one a field:
+//   row<Instance>("TASK-METHOD").same_as_reference()
+//       .runs_only_where("n <= 10", [](const Instance& in) { return in.a.size() <= 10; })
+//       .cost("O(2^n * n)").reads64().limits({kCount, kValue})
 template <class Instance>
 struct Row {
     std::string name;
-    Relation relation;
+    Relation relation = Relation::Agrees;
     std::string range;
     std::function<bool(const Instance&)> runs;
-    std::string cost;
-    Width width;
-    bool synced;
+    std::string cost_text;
+    Width width = Width::Bits64;
+    bool synced = false;
     std::vector<Bound<Instance>> bounds;
+
+    // Its relation to the task's reference: the reference itself, the same output wherever it
+    // runs, or another output on some instances, on purpose.
+    Row& reference() { return relation = Relation::Reference, *this; }
+    Row& same_as_reference() { return relation = Relation::Agrees, *this; }
+    Row& differs_on_purpose() { return relation = Relation::Differs, *this; }
+    // The instances it runs on, where not every one: the label and its test.
+    Row& runs_only_where(std::string label, std::function<bool(const Instance&)> test) {
+        range = std::move(label);
+        runs = std::move(test);
+        return *this;
+    }
+    // Its cost, word for word as its head comment writes it.
+    Row& cost(std::string text) { return cost_text = std::move(text), *this; }
+    // How it reads the numbers: every number as 32 or 64 bits, nothing, or 32 bits with the
+    // numbers its layout marks wide as 64; `synced_streams` where it keeps the C streams
+    // synchronised.
+    Row& reads32() { return width = Width::Bits32, *this; }
+    Row& reads64() { return width = Width::Bits64, *this; }
+    Row& reads_nothing() { return width = Width::Nothing, *this; }
+    Row& reads_amounts64() { return width = Width::Amounts64, *this; }
+    Row& synced_streams() { return synced = true, *this; }
+    // The named bounds of its limits, in input order.
+    Row& limits(std::vector<Bound<Instance>> all) { return bounds = std::move(all), *this; }
 };
+
+// The row of the program `name`, its fields set by the setters above.
+template <class Instance>
+Row<Instance> row(std::string name) {
+    Row<Instance> r;
+    r.name = std::move(name);
+    return r;
+}
 
 // "NAME = VALUE breaks BOUND": the first bound of the list that the instance breaks, in input
 // order, its read width first ("a[3] = 3000000000 breaks a[i] <= 2147483647, the 32-bit read
-// of stride-unionfind"), or "" when it lies within them all.
+// of TASK-METHOD"), or "" when it lies within them all.
 template <class Instance>
 std::string violation(const Instance& in, bool (*walk)(const Instance&, const Visit&),
                       const std::string& program, Width width,
@@ -427,6 +465,8 @@ class Task {
     virtual const Exhaustive& exhaustive() const = 0;
     // Every instance up to `size`, in size order.
     virtual std::vector<std::unique_ptr<Case>> every(int size) const = 0;
+    // Its benchmark families (TASK/suite/families.h) and budgets; none where it states none.
+    virtual const Benchmarks& benchmarks() const = 0;
 };
 
 // Every task of the suite, in its order.
@@ -438,10 +478,14 @@ const Task* task(const std::string& name);
 // Every program of every task, the tasks in order and each task's reference first.
 const std::vector<Program>& programs();
 
+// The benchmarks of a task that states none: no family, no budget.
+const Benchmarks& no_benchmarks();
+
 // What most descriptors leave as it is: no amounts read wider than the rest, instances drawn at
 // random (as many as requested), and no words in the answers beside integers.
 struct Defaults {
     static constexpr const char* kAmounts = nullptr;
+    static constexpr const char* kAmountsFloor = nullptr;
     static constexpr bool kFixed = false;
     static int count(int requested) { return requested; }
     static const std::vector<std::string>& words() {
@@ -535,8 +579,9 @@ class TaskOf : public Task {
     };
 
   public:
-    TaskOf()
-        : name_(D::kName),
+    explicit TaskOf(const Benchmarks& benchmarks = no_benchmarks())
+        : benchmarks_(benchmarks),
+          name_(D::kName),
           summary_(D::kSummary),
           input_(D::kInputLayout),
           output_(D::kOutputLayout),
@@ -590,10 +635,12 @@ class TaskOf : public Task {
             result.push_back(std::make_unique<CaseOf>(std::move(in)));
         return result;
     }
+    const Benchmarks& benchmarks() const override { return benchmarks_; }
 
   private:
     Program erased(const Row<Instance>& row) const;
 
+    const Benchmarks& benchmarks_;
     std::string name_, summary_, input_, output_, checked_by_;
     std::vector<Program> programs_;
     std::vector<std::string> package_bounds_;
@@ -603,7 +650,7 @@ class TaskOf : public Task {
 // How a width reads, in words ("every number as 32 bits"; `amounts` describes Amounts64), and
 // the benchmark floor's mode for it.
 std::string width_text(Width width, const char* amounts);
-std::string floor_mode(Width width, bool synced);
+std::string floor_mode(Width width, bool synced, const char* amounts_floor);
 
 template <class D>
 Program TaskOf<D>::erased(const Row<Instance>& row) const {
@@ -613,9 +660,9 @@ Program TaskOf<D>::erased(const Row<Instance>& row) const {
             row.name,
             row.relation,
             row.range,
-            row.cost,
+            row.cost_text,
             width_text(row.width, D::kAmounts),
-            floor_mode(row.width, row.synced),
+            floor_mode(row.width, row.synced, D::kAmountsFloor),
             labels};
 }
 

@@ -3,8 +3,9 @@
 //   gen FAMILY SIZE SEED   an instance of a benchmark family (as `algosuite gen` writes it);
 //   gen bound NAME         the instance at the ends of the package's bounds of that name;
 //   gen draw NAME SEED     the random case of that name ("random-2") that SEED gives.
-// algosuite package joins it, descriptor.h (which it writes, naming the task), the benchmark
-// generator and the suite's sources that they include into one file. O(instance) time and memory.
+// algosuite package joins it, descriptor.h (which it writes, naming the task's descriptor and its
+// benchmark families), the benchmark generator and the suite's sources that they include into one
+// file. O(instance) time and memory.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -64,5 +65,5 @@ int main(int argc, char** argv) {
         }
         return misused(std::string("no random case is named ") + argv[2]);
     }
-    return generate_main("gen", argc, argv);
+    return generate_main("gen", {{Descriptor::kName, &judged::benchmarks()}}, argc, argv);
 }

@@ -1,0 +1,37 @@
+// Paired split: n, then both sequences, read as 32 bits. A count of 2^30 or more makes 2n leave
+// 32 bits; a count just below it asks for 2^31 numbers of real size and is kept out.
+#include "hostile/rows.h"
+
+namespace hostile {
+
+namespace {
+
+// A count and a residue.
+bool split_answer(const std::string& s) {
+    const size_t space = s.find(' ');
+    return space != std::string::npos && count(s.substr(0, space)) && residue(s.substr(space + 1));
+}
+
+std::string layout(const Numbers& x) {
+    return pad("n", x.size(), 'v');
+}
+
+Sweep row(const std::string& program) {
+    return {program,
+            "split",
+            single(split_answer),
+            {},
+            layout,
+            {{'n', {"0", "-1", kMin32, kMin64, "1073741824", kMax32, kPast32, "1000000"}},
+             {'v', {"0", "-1", kMax32, kPast32, kMin32, kMin64}}}};
+}
+
+std::vector<Sweep> rows() {
+    return {row("split-threshold"), row("split-halves")};
+}
+
+}  // namespace
+
+const bool kRegistered = register_rows("split", rows);
+
+}  // namespace hostile
