@@ -1329,9 +1329,11 @@ TEST(Package, FailedWriteLeavesNoPackage) {
 TEST(Package, UnderAProcessLimitLeavesNothing) {
     const ProcessLimit limit(2);
     if (!limit.why_not().empty()) GTEST_SKIP() << "no process limit: " << limit.why_not();
+    if (!limit.stand_in().empty()) std::cout << "no cgroup: " << limit.stand_in() << "\n";
     TempFolder temp("problem-package-test");
     const std::string out = temp.path() + "/packages", tmp = temp.path() + "/tmp";
     fs::create_directories(tmp);
+    limit.hand(temp.path());
     std::vector<std::string> environment = {"TMPDIR=" + tmp};
     for (char** v = environ; *v != nullptr; ++v) {
         if (std::string(*v).rfind("TMPDIR=", 0) != 0) environment.push_back(*v);
