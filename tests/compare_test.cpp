@@ -321,6 +321,7 @@ TEST_P(UnderAProcessLimit, CompareSaysSoAndLeavesNothing) {
     const LimitedCompare& l = GetParam();
     const ProcessLimit limit(l.most);
     if (!limit.why_not().empty()) GTEST_SKIP() << "no process limit: " << limit.why_not();
+    if (!limit.stand_in().empty()) std::cout << "no cgroup: " << limit.stand_in() << "\n";
     const process::Result r = limit.run(kAlgosuite, {"compare", suite::tasks().front()->name(),
                                                      "--instances", "3", "--jobs", l.jobs});
     EXPECT_EQ(r.status, 1) << r.out << r.err;

@@ -1329,9 +1329,11 @@ TEST(Package, FailedWriteLeavesNoPackage) {
 TEST(Package, UnderAProcessLimitLeavesNothing) {
     const ProcessLimit limit(2);
     if (!limit.why_not().empty()) GTEST_SKIP() << "no process limit: " << limit.why_not();
+    if (!limit.stand_in().empty()) std::cout << "no cgroup: " << limit.stand_in() << "\n";
     TempFolder temp("problem-package-test");
     const std::string out = temp.path() + "/packages", tmp = temp.path() + "/tmp";
     fs::create_directories(tmp);
+    limit.hand(temp.path());
     std::vector<std::string> environment = {"TMPDIR=" + tmp};
     for (char** v = environ; *v != nullptr; ++v) {
         if (std::string(*v).rfind("TMPDIR=", 0) != 0) environment.push_back(*v);
@@ -1657,6 +1659,20 @@ const std::string kWaiter =
     "    std::fclose(f);\n"
     "    for (;;) pause();\n"
     "}\n";
+// A program whose child moves to a process group of its own and sleeps, and which itself ends at
+// once with no answer; each run writes both ids to PIDS.
+const std::string kRegrouper =
+    "#include <cstdio>\n#include <unistd.h>\n"
+    "int main() {\n"
+    "    const pid_t child = fork();\n"
+    "    if (child == 0) {\n"
+    "        setpgid(0, 0);\n"
+    "        for (;;) pause();\n"
+    "    }\n"
+    "    std::FILE* f = std::fopen(\"PIDS\", \"a\");\n"
+    "    std::fprintf(f, \"%d\\n%d\\n\", getpid(), child);\n"
+    "    std::fclose(f);\n"
+    "}\n";
 // A reference that writes without end.
 const std::string kFlooder =
     "#include <cstdio>\n#include <cstring>\n"
@@ -1776,6 +1792,18 @@ const std::vector<Fault> kFaults = {
      143,
      "algosuite package: TASK: stopped by SIGTERM",
      Old::Fake},
+    // Nothing can catch SIGKILL: each run's supervisor outlives the export long enough to kill
+    // the run and what it started (the work folders stay, as after any crash).
+    {"SIGKILL while the reference runs",
+     "QUICK",
+     "REFERENCE",
+     kWaiter,
+     {"--force", "--zip"},
+     SIGKILL,
+     pids_written,
+     128 + SIGKILL,
+     "",
+     Old::Fake},
     {"SIGINT while the others run",
      "PAIRED",
      "SECOND",
@@ -1857,6 +1885,21 @@ const std::vector<Fault> kFaults = {
          EXPECT_NE(e.out.find("run_time_error on "), std::string::npos) << e.out;
          escaped("standard output", e.out);
          EXPECT_EQ(e.err.find('\033'), std::string::npos) << e.err;
+     }},
+    {"a program whose child moves to a group of its own",
+     "PAIRED",
+     "SECOND",
+     kRegrouper,
+     {},
+     0,
+     nullptr,
+     0,
+     "",
+     Old::None,
+     nullptr,
+     [](const Scene& s, const Ended& e) {
+         EXPECT_NE(e.out.find("wrong_answer on "), std::string::npos) << e.out;
+         EXPECT_GE(lines(file_text(s.pids)).size(), 2u);
      }},
     {"--force --zip on a full disk",
      "QUICK",
@@ -2007,6 +2050,8 @@ TEST_P(Faults, LeaveNoProcessNoFileAndTheOldPackage) {
         }
         EXPECT_TRUE(over) << "process " << pid << " is still running";
     }
+    // A killed export removes nothing: only its processes are checked.
+    if (f.signal == SIGKILL) return;
     EXPECT_TRUE(fs::is_empty(s.tmp)) << files_under(s.tmp).size() << " files left in TMPDIR";
     if (f.old != Old::None) {
         EXPECT_EQ(differing(snapshot(s.out), before), std::vector<std::string>{})

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,17 +138,83 @@ ProcessLimit::ProcessLimit(int most) {
     const std::string base = pids_hierarchy();
     if (base.empty()) {
         why_not_ = "no cgroup hierarchy with a pids controller under /sys/fs/cgroup";
-        return;
+    } else {
+        std::string name = base + "/algosuite-test-XXXXXX";
+        if (mkdtemp(name.data()) == nullptr) {
+            why_not_ = "cannot make a cgroup under " + base + ": " + std::strerror(errno);
+        } else {
+            path_ = name;
+            if (!write_line(path_ + "/pids.max", std::to_string(most))) {
+                why_not_ = "cannot set " + path_ + "/pids.max";
+                rmdir(path_.c_str());
+                path_.clear();
+            }
+        }
     }
-    std::string name = base + "/algosuite-test-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) {
-        why_not_ = "cannot make a cgroup under " + base + ": " + std::strerror(errno);
-        return;
+    if (!why_not_.empty() && make_stand_in(most)) why_not_.clear();
+}
+
+namespace {
+
+// The real user of a process, from /proc; -1 when it is gone.
+long user_of(const std::string& pid) {
+    std::istringstream status(file_text("/proc/" + pid + "/status"));
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Uid:", 0) == 0) return std::stol(line.substr(4));
     }
-    path_ = name;
-    if (!write_line(path_ + "/pids.max", std::to_string(most))) {
-        why_not_ = "cannot set " + path_ + "/pids.max";
+    return -1;
+}
+
+// The ids of every process, from /proc.
+std::vector<std::string> every_process() {
+    std::vector<std::string> pids;
+    std::error_code failed;
+    for (auto it = std::filesystem::directory_iterator("/proc", failed);
+         !failed && it != std::filesystem::directory_iterator(); it.increment(failed)) {
+        const std::string pid = it->path().filename().string();
+        if (pid.find_first_not_of("0123456789") == std::string::npos) pids.push_back(pid);
     }
+    return pids;
+}
+
+}  // namespace
+
+bool ProcessLimit::make_stand_in(int most) {
+    const std::string prlimit = process::find_program("prlimit");
+    const std::string entry = geteuid() == 0 ? "setpriv" : "unshare";
+    const std::string first = process::find_program(entry);
+    if (prlimit.empty() || first.empty()) {
+        why_not_ += "; no stand-in: util-linux's prlimit or " + entry + " is missing";
+        return false;
+    }
+    static int made = 0;
+    marker_ = "SUITE_PROCESS_LIMIT=" + std::to_string(getpid()) + "-" + std::to_string(++made);
+    if (geteuid() == 0) {
+        // A user no process has: counted from the command alone.
+        const std::vector<std::string> pids = every_process();
+        std::set<long> users;
+        for (const std::string& pid : pids) users.insert(user_of(pid));
+        user_ = static_cast<uid_t>(2000000000 + getpid() % 100000000);
+        while (users.count(static_cast<long>(user_)) != 0) ++user_;
+        const std::string id = std::to_string(user_);
+        wrapper_ = {first, "--reuid", id, "--regid", id, "--clear-groups"};
+        stand_in_ = "RLIMIT_NPROC as the user " + id;
+    } else {
+        wrapper_ = {first, "--user", "--map-current-user"};
+        stand_in_ = "RLIMIT_NPROC in a user namespace of its own";
+    }
+    wrapper_.insert(wrapper_.end(), {prlimit, "--nproc=" + std::to_string(most)});
+    // The stand-in must itself start where the machine lets it.
+    process::Options options;
+    options.args.assign(wrapper_.begin() + 1, wrapper_.end());
+    options.args.push_back("true");
+    const process::Result tried = process::run(wrapper_.front(), "", options);
+    if (tried.status != 0) {
+        why_not_ += "; no stand-in: " + wrapper_.front() + " fails: " + tried.err;
+        wrapper_.clear();
+        return false;
+    }
+    return true;
 }
 
 ProcessLimit::~ProcessLimit() {
@@ -161,14 +228,22 @@ process::Result ProcessLimit::run(const std::string& program, const std::vector<
                                   const std::vector<std::string>& environment) const {
     process::Options options;
     options.seconds = 300;
-    options.args = {"-c", "echo $$ > \"$0\" && exec \"$@\"", path_ + "/cgroup.procs", program};
+    std::string command = "/bin/sh";
+    if (wrapper_.empty()) {
+        options.args = {"-c", "echo $$ > \"$0\" && exec \"$@\"", path_ + "/cgroup.procs", program};
+    } else {
+        command = wrapper_.front();
+        options.args.assign(wrapper_.begin() + 1, wrapper_.end());
+        options.args.push_back(program);
+    }
     options.args.insert(options.args.end(), args.begin(), args.end());
     options.environment = environment;
+    if (options.environment.empty()) {
+        for (char** v = environ; *v != nullptr; ++v) options.environment.push_back(*v);
+    }
+    if (!marker_.empty()) options.environment.push_back(marker_);
     if (kSanitized) {
         // LeakSanitizer's check at the end starts a thread of its own, which the limit may refuse.
-        if (options.environment.empty()) {
-            for (char** v = environ; *v != nullptr; ++v) options.environment.push_back(*v);
-        }
         std::string asan = "ASAN_OPTIONS=";
         const auto old = std::find_if(options.environment.begin(), options.environment.end(),
                                       [&](const std::string& e) { return e.rfind(asan, 0) == 0; });
@@ -178,16 +253,40 @@ process::Result ProcessLimit::run(const std::string& program, const std::vector<
         }
         options.environment.push_back(asan + "detect_leaks=0");
     }
-    return process::run("/bin/sh", "", options);
+    return process::run(command, "", options);
+}
+
+void ProcessLimit::hand(const std::string& path) const {
+    if (user_ == 0) return;
+    std::error_code failed;
+    if (lchown(path.c_str(), user_, user_) != 0) ADD_FAILURE() << "cannot hand over " << path;
+    for (auto it = std::filesystem::recursive_directory_iterator(path, failed);
+         !failed && it != std::filesystem::recursive_directory_iterator(); it.increment(failed)) {
+        if (lchown(it->path().c_str(), user_, user_) != 0)
+            ADD_FAILURE() << "cannot hand over " << it->path();
+    }
 }
 
 std::vector<std::string> ProcessLimit::left() const {
     std::vector<std::string> pids;
+    const auto listed = [&](const std::string& pid) {
+        if (!path_.empty()) return true;  // read from the cgroup
+        if (user_ != 0 && user_of(pid) == static_cast<long>(user_)) return true;
+        std::string env = file_text("/proc/" + pid + "/environ");
+        std::replace(env.begin(), env.end(), '\0', '\n');
+        return ("\n" + env).find("\n" + marker_ + "\n") != std::string::npos;
+    };
     for (int wait = 0; wait < 100; ++wait) {
-        std::istringstream in(file_text(path_ + "/cgroup.procs"));
+        std::vector<std::string> under;
+        if (!path_.empty()) {
+            std::istringstream in(file_text(path_ + "/cgroup.procs"));
+            for (std::string pid; in >> pid;) under.push_back(pid);
+        } else {
+            under = every_process();
+        }
         pids.clear();
-        for (std::string pid; in >> pid;) {
-            if (gone(std::stol(pid))) continue;
+        for (const std::string& pid : under) {
+            if (gone(std::stol(pid)) || !listed(pid)) continue;
             std::string command = file_text("/proc/" + pid + "/cmdline");
             std::replace(command.begin(), command.end(), '\0', ' ');
             pids.push_back(pid + " " + command);

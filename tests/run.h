@@ -4,6 +4,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/types.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -79,6 +80,10 @@ class TempFolder {
 // A cgroup of its own under which a command runs with at most `most` processes and threads
 // (pids.max), where this machine lets the test make one: cgroup v1's pids hierarchy, or cgroup
 // v2 with the pids controller enabled, as root. Removed at the end of its scope, once empty.
+// Where none can be made, a stand-in whose fork fails alike: the command runs with RLIMIT_NPROC
+// at `most` (util-linux's prlimit), which counts the processes and threads of a user, as a user
+// of its own that no process has (setpriv) where the test is root, whom the limit does not bind,
+// else in a user namespace of its own (unshare), where the count starts at the command.
 class ProcessLimit {
   public:
     explicit ProcessLimit(int most);
@@ -88,14 +93,25 @@ class ProcessLimit {
 
     // "" once made, else why not (for the line of a skipped row).
     const std::string& why_not() const { return why_not_; }
-    // Runs `program` with `args` inside the cgroup: a shell joins it and becomes the program.
+    // "" with a cgroup, else the stand-in's name (for a line of the row).
+    const std::string& stand_in() const { return stand_in_; }
+    // Runs `program` with `args` under the limit: inside the cgroup, a shell joins it and
+    // becomes the program; under the stand-in, its commands become the program.
     process::Result run(const std::string& program, const std::vector<std::string>& args,
                         const std::vector<std::string>& environment = {}) const;
-    // The processes still in the cgroup, after a few seconds' grace for those being reaped.
+    // Gives the folder `path` and everything in it to the user the command runs as, where that
+    // is a user of its own, so that the command may write there.
+    void hand(const std::string& path) const;
+    // The processes still under the limit, after a few seconds' grace for those being reaped.
     std::vector<std::string> left() const;
 
   private:
-    std::string path_, why_not_;
+    bool make_stand_in(int most);
+
+    std::string path_, why_not_, stand_in_;
+    std::vector<std::string> wrapper_;  // the stand-in's commands before the program
+    uid_t user_ = 0;                    // the stand-in's user of its own, 0 for none
+    std::string marker_;                // NAME=VALUE in the environment of every run's process
 };
 
 // Fails for each process id listed in the file `pids` (one a line) that is still running (a

@@ -468,6 +468,7 @@ TEST_P(UnderAProcessLimit, StressSaysSoAndLeavesNothing) {
     const LimitedStress& l = GetParam();
     const ProcessLimit limit(l.most);
     if (!limit.why_not().empty()) GTEST_SKIP() << "no process limit: " << limit.why_not();
+    if (!limit.stand_in().empty()) std::cout << "no cgroup: " << limit.stand_in() << "\n";
     const suite::Task& task = l.unanswered ? first_unanswered_task() : first_task();
     const auto named = [&](const std::string& text) {
         return tables::replaced(tables::replaced(text, "TASK", task.name()), "REFERENCE",

@@ -247,13 +247,15 @@ void expect_output_validator(const suite::Task& task, const std::string& binary,
 
 // Streams that other people hand the input validator: huge, from a pipe or from a file. Each row
 // is a shell command (V the input validator of stride, FILE a file in the test's folder) run under
-// a 2 GiB address-space limit, the validator's status and the start of its standard error; the
+// a 256 MiB address-space limit, the validator's status and the start of its standard error; the
 // command's peak memory stays far below what holding the stream would take: a file is read in
-// blocks, twice, and a pipe's bytes are refused at the first that breaks the instance.
+// blocks, twice, and a pipe's bytes are read in blocks too, copied to an unnamed file that the
+// second pass reads. A `heavy` row, which moves a gigabyte, runs in the release build only.
 struct HostileInput {
     std::string name, command;
     int status;
     std::string err;
+    bool heavy = false;
 };
 
 constexpr long kInputMemoryKib = 64 * 1024;
@@ -265,12 +267,20 @@ const std::vector<HostileInput> kHostileInputs = {
     {"a file past the limit",
      "{ printf '2 0\\n1 1\\n'; yes ''; } | head -c 1100000000 > FILE && V < FILE", kInvalid,
      "the input is longer than 1073741824 bytes\n"},
+    {"a pipe past the limit", "{ printf '2 0\\n1 1\\n'; yes ''; } | head -c 1100000000 | V",
+     kInvalid, "the input is longer than 1073741824 bytes\n", true},
+    {"a pipe whose copy cannot be written",
+     "{ printf '2 0\\n1 1\\n'; yes ''; } | head -c 4000000 | (ulimit -f 1024 && V)", kFailed,
+     "cannot read the input: its copy cannot be written: File too large\n"},
+    {"a pipe with no folder for its copy", "printf '2 0\\n1 1\\n' | TMPDIR=/proc/missing V", kValid,
+     ""},
 };
 
 // The rows, run by the input validator of stride, built by its JoinedValidator row.
 void expect_hostile_streams(const std::string& binary, const std::string& folder) {
     for (const HostileInput& h : kHostileInputs) {
-        std::string command = "ulimit -v 2097152 && " + h.command;
+        if (h.heavy && kSanitized) continue;
+        std::string command = "ulimit -v 262144 && " + h.command;
         for (const auto& [word, value] : std::vector<std::pair<std::string, std::string>>{
                  {"FILE", folder + "/input"}, {"V", binary}}) {
             for (std::size_t at; (at = command.find(" " + word)) != std::string::npos;)
@@ -281,7 +291,11 @@ void expect_hostile_streams(const std::string& binary, const std::string& folder
         options.args = {"-c", command};
         const process::Result r = process::run("/bin/sh", "", options);
         EXPECT_EQ(r.status, h.status) << h.name << "\n" << r.err;
-        EXPECT_EQ(r.err.rfind(h.err, 0), 0u) << h.name << "\n" << r.err;
+        if (h.err.empty()) {
+            EXPECT_EQ(r.err, "") << h.name;
+        } else {
+            EXPECT_EQ(r.err.rfind(h.err, 0), 0u) << h.name << "\n" << r.err;
+        }
         EXPECT_FALSE(r.timed_out) << h.name;
         EXPECT_LT(r.peak_kib, kInputMemoryKib) << h.name;
         fs::remove(folder + "/input");

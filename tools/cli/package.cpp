@@ -65,13 +65,11 @@ std::string usage_text() {
            std::to_string(kMostJobs) +
            " (default: the processors this process\n"
            "                  may use)\n"
-           "Builds, the generator, rendering and zip run as stress runs programs:\n" +
+           "Builds, the runs of the built programs, the generator, rendering and zip run as\n"
+           "stress runs programs:\n" +
            cli::supervisor_help() +
-           "The runs of the built programs are traced as a judge's (for their peak memory): each "
-           "dies\n"
-           "with algosuite and has its process group killed when it ends, but a process it moves "
-           "out\n"
-           "of its group is beyond reach.\n"
+           "The runs of the built programs are traced besides, as a judge's (for their peak "
+           "memory).\n"
            "Prints each task's limits and each program's folder with the first case that shows\n"
            "it (and in the 2025-09 format its verdicts on each test group). The package, its zip\n"
            "and its PDF are made beside their places and put there together at the end, each\n"

@@ -98,7 +98,8 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     // The runner ignores SIGPIPE, so that a child closing its input early does not end it.
     signal(SIGPIPE, SIG_IGN);
     Started started = start(path, input, options);
-    const Moved moved = move(started.streams, started.report.get(), started.command);
+    const Moved moved =
+        move(started.streams, started.report.get(), started.command, options.cancel);
     reap(started, result);
     result.out = std::move(started.streams.out.text);
     result.err = std::move(started.streams.err.text);

@@ -15,8 +15,10 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,20 +32,24 @@ struct Result {
     int signal = 0;            // terminating signal, 0 when it exited
     bool timed_out = false;    // used more processor time than its limit, or stopped by the guard
     bool stalled = false;      // stopped by the wall-clock guard with processor time to spare
+    bool guarded = false;      // of those, stopped at the guard itself, not by the idle time
     bool overflowed = false;   // stopped once its standard output passed the output limit
     bool interrupted = false;  // stopped because a stop was requested (an interrupt)
     bool started = false;      // false when the program could not be started at all
     std::string failure;       // why it could not be started ("No such file or directory")
     double seconds = 0;        // processor time of the child, user plus system
     long peak_kib = 0;  // peak resident memory of the child or a process it waited for, in KiB
+    std::uint64_t virtual_peak = 0;  // peak virtual size (VmPeak) in bytes as it exited, traced
 };
 
 // Where a standard stream of the child goes: the runner's pipe, nowhere (closed before the
-// program starts), or a file opened by path (standard input read-only, standard output
-// write-only), such as a directory or /dev/full.
+// program starts), a file opened by path (standard input read-only, standard output and error
+// write-only), such as a directory or /dev/full, or a descriptor of the caller's, handed to the
+// program as it is and left open.
 struct Stream {
-    enum Kind { Pipe, Closed, File } kind = Pipe;
+    enum Kind { Pipe, Closed, File, Given } kind = Pipe;
     std::string path;
+    int fd = -1;  // the descriptor of a Given stream
 };
 
 struct Options {
@@ -52,7 +58,9 @@ struct Options {
     bool keep_stdin = false;               // leave standard input open after the input is written
     std::size_t address_space = 0;         // cap on the child's address space in bytes, 0 for none
     std::vector<std::string> environment;  // NAME=VALUE entries; empty for this process's own
-    Stream in, out;                        // standard input and output; `input` needs a pipe
+    // Standard input, output and error: `input` is written to standard input's pipe, and only a
+    // pipe fills Result::out or Result::err.
+    Stream in, out, err;
     // Close the pipe of standard output once this many bytes have arrived, as a reader that
     // stops early does; 0 reads everything.
     std::size_t stop_reading_after = 0;
@@ -62,6 +70,18 @@ struct Options {
     // Stop the program as stalled once its processor time has not grown for this many seconds
     // (a program waiting on an open pipe that nobody writes); 0 leaves it to the guard.
     double idle_seconds = 0;
+    // The wall-clock guard in seconds; 0 for kGuardFactor times the processor-time limit.
+    double guard_seconds = 0;
+    // Caps that the kernel enforces on the program and each process it starts, soft and hard
+    // limit alike: the size of a file it writes (past it SIGXFSZ ends it) and, in whole seconds,
+    // its processor time (past it SIGKILL ends it); 0 for none.
+    std::uint64_t file_size = 0;
+    unsigned processor_cap = 0;
+    // Trace the program (ptrace) only to read its peak virtual size as it exits, as a judge
+    // measures the memory of a statically linked program; every signal reaches it as untraced.
+    bool trace_peak = false;
+    // Stop the run once this is set (or a stop is requested), as an interrupt does.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // The wall-clock guard of a run is this many times its processor-time limit.

@@ -38,8 +38,10 @@ void reap(Started& run, Result& result) {
     if (WIFSIGNALED(report.status)) result.signal = WTERMSIG(report.status);
     result.timed_out = report.timed_out != 0;
     result.stalled = report.stalled != 0;
+    result.guarded = report.guarded != 0;
     result.seconds = static_cast<double>(report.micros) / 1e6;
     result.peak_kib = report.peak_kib;
+    result.virtual_peak = static_cast<std::uint64_t>(report.virtual_peak_kib) * 1024;
 }
 
 }  // namespace process

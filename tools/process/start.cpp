@@ -51,6 +51,34 @@ Descriptor open_stream(const Stream& stream, int flags) {
     return Descriptor(fd);
 }
 
+// A stream of the program: the pipe of the runner's (unless it is bound elsewhere), the file
+// opened for it, and the descriptor the program gets (-1 where it starts closed).
+struct Bound {
+    Pipe pipe;
+    Descriptor file;
+    int fd = -1;
+
+    Bound(const Stream& stream, bool reads) {
+        if (stream.kind == Stream::Pipe) {
+            pipe = make_pipe();
+            fd = reads ? pipe.read.get() : pipe.write.get();
+        } else if (stream.kind == Stream::File) {
+            file = open_stream(stream, reads ? O_RDONLY : O_WRONLY);
+            fd = file.get();
+        } else if (stream.kind == Stream::Given) {
+            // A copy above the standard streams, so that binding one stream never overwrites
+            // the descriptor of another.
+            const int high = fcntl(stream.fd, F_DUPFD_CLOEXEC, 3);
+            if (high < 0) {
+                throw std::runtime_error(std::string("run: cannot use a given descriptor: ") +
+                                         std::strerror(errno));
+            }
+            file.reset(high);
+            fd = high;
+        }
+    }
+};
+
 std::string find_supervisor() {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -67,17 +95,22 @@ std::string find_supervisor() {
 // The supervisor's arguments (supervisor.h), the program's path and arguments last.
 std::vector<std::string> arguments(const std::string& path, const Options& o, int report,
                                    int command) {
-    const unsigned closed = (o.in.kind == Stream::Closed ? sv::kInputClosed : 0) |
-                            (o.out.kind == Stream::Closed ? sv::kOutputClosed : 0);
+    const unsigned flags = (o.in.kind == Stream::Closed ? sv::kInputClosed : 0) |
+                           (o.out.kind == Stream::Closed ? sv::kOutputClosed : 0) |
+                           (o.err.kind == Stream::Closed ? sv::kErrorClosed : 0) |
+                           (o.trace_peak ? sv::kTracePeak : 0);
+    const double guard = o.guard_seconds > 0 ? o.guard_seconds : o.seconds * kGuardFactor;
     std::vector<std::string> words = {supervisor_path(),
                                       std::to_string(getpid()),
                                       std::to_string(report),
                                       std::to_string(command),
                                       std::to_string(o.seconds),
-                                      std::to_string(o.seconds * kGuardFactor),
+                                      std::to_string(guard),
                                       std::to_string(o.idle_seconds),
                                       std::to_string(o.address_space),
-                                      std::to_string(closed),
+                                      std::to_string(o.file_size),
+                                      std::to_string(o.processor_cap),
+                                      std::to_string(flags),
                                       path};
     words.insert(words.end(), o.args.begin(), o.args.end());
     return words;
@@ -132,22 +165,12 @@ Started::~Started() {
 
 Started start(const std::string& path, const std::string& input, const Options& options) {
     Started run;
-    Pipe in = options.in.kind == Stream::Pipe ? make_pipe() : Pipe{};
-    Pipe out = options.out.kind == Stream::Pipe ? make_pipe() : Pipe{};
-    Pipe err = make_pipe();
+    Bound in(options.in, true), out(options.out, false), err(options.err, false);
     Pipe report = make_pipe(), command = make_pipe();
-    const Descriptor in_file = open_stream(options.in, O_RDONLY);
-    const Descriptor out_file = open_stream(options.out, O_WRONLY);
-    const auto source = [](const Stream& s, const Pipe& pipe_end, const Descriptor& file,
-                           bool reads) {
-        if (s.kind == Stream::Closed) return -1;
-        if (s.kind == Stream::File) return file.get();
-        return reads ? pipe_end.read.get() : pipe_end.write.get();
-    };
     Actions actions;
-    actions.bind(source(options.in, in, in_file, true), 0);
-    actions.bind(source(options.out, out, out_file, false), 1);
-    actions.bind(err.write.get(), 2);
+    actions.bind(in.fd, 0);
+    actions.bind(out.fd, 1);
+    actions.bind(err.fd, 2);
     actions.bind(report.write.get(), report.write.get());
     actions.bind(command.read.get(), command.read.get());
     const Attributes attributes;
@@ -172,15 +195,15 @@ Started start(const std::string& path, const std::string& input, const Options& 
     run.report = std::move(report.read);
     run.command = std::move(command.write);
     if (options.in.kind == Stream::Pipe && (!input.empty() || options.keep_stdin)) {
-        fcntl(in.write.get(), F_SETFL, O_NONBLOCK);
-        run.streams.in.fd = std::move(in.write);
+        fcntl(in.pipe.write.get(), F_SETFL, O_NONBLOCK);
+        run.streams.in.fd = std::move(in.pipe.write);
     }
     run.streams.in.text = input;
     run.streams.in.keep_open = options.keep_stdin;
-    if (options.out.kind == Stream::Pipe) run.streams.out.fd = std::move(out.read);
+    run.streams.out.fd = std::move(out.pipe.read);
     run.streams.out.keep = options.output_limit;
     run.streams.out.close_after = options.stop_reading_after;
-    run.streams.err.fd = std::move(err.read);
+    run.streams.err.fd = std::move(err.pipe.read);
     run.streams.err.keep = kErrorLimit;
     return run;
 }

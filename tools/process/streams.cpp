@@ -51,12 +51,13 @@ void Collect::drain(char* buffer, std::size_t size) {
     }
 }
 
-Moved move(Streams& streams, int report, Descriptor& command) {
+Moved move(Streams& streams, int report, Descriptor& command, const std::atomic<bool>* cancel) {
     Moved moved;
     char buffer[kChunk];
     Collect* const collected[] = {&streams.out, &streams.err};
     for (;;) {
-        if (command.open() && (streams.out.full || stop_requested())) {
+        if (command.open() &&
+            (streams.out.full || stop_requested() || (cancel != nullptr && *cancel))) {
             moved.overflowed = streams.out.full;
             moved.interrupted = !moved.overflowed;
             command.reset();  // the supervisor ends the run and reports

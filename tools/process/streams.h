@@ -3,6 +3,7 @@
 // stream; the loop treats every stream alike.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,14 +44,16 @@ struct Streams {
 };
 
 // How moving the streams ended the run: early, once standard output was full or a stop was
-// requested, or not (the supervisor ended it).
+// requested (or the run cancelled), or not (the supervisor ended it).
 struct Moved {
     bool overflowed = false;
     bool interrupted = false;
 };
 
 // Moves the streams until the supervisor's report arrives on `report`; ends the run early by
-// closing `command`. Whatever the pipes still hold then is read.
-Moved move(Streams& streams, int report, Descriptor& command);
+// closing `command`, where standard output is full, a stop is requested or `cancel` (if given)
+// is set. Whatever the pipes still hold then is read.
+Moved move(Streams& streams, int report, Descriptor& command,
+           const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace process

@@ -5,13 +5,17 @@
 // descends from this one, whatever group or session it moved to: as a child subreaper it adopts
 // each orphan of the program's tree, and it waits until it has no child left. Its parent's
 // death reaches it as SIGTERM (PR_SET_PDEATHSIG) and as the end of the command pipe; the
-// program dies with the supervisor (its own parent-death signal is SIGKILL). Plain C-level code,
-// built without the sanitizers and linked statically, so that a run costs a small exec.
+// program dies with the supervisor (its own parent-death signal is SIGKILL). Where asked, it
+// traces the program (ptrace, as a judge does) only to stop it as it exits and read its peak
+// virtual size from /proc before the kernel frees it; every signal reaches the program as it
+// would untraced, and the program's stops wake the supervisor at once (SIGCHLD). Plain C-level
+// code, built without the sanitizers and linked statically, so that a run costs a small exec.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -45,13 +49,25 @@ extern "C" void on_end(int) {
     ending = 1;
 }
 
+// The write end of the pipe that a SIGCHLD wakes the watch on, where the program is traced.
+int woken = -1;
+
+extern "C" void on_child(int) {
+    const int saved = errno;
+    if (write(woken, "", 1) < 0) {
+    }
+    errno = saved;
+}
+
 struct Settings {
     pid_t parent = 0;
     int report = -1, command = -1;
     double seconds = 0, guard = 0, idle = 0;
-    unsigned long long address_space = 0;
-    unsigned closed = 0;
+    unsigned long long address_space = 0, file_size = 0, processor_cap = 0;
+    unsigned flags = 0;
     char** program = nullptr;  // the path, the arguments, a null pointer
+
+    bool traced() const { return (flags & sv::kTracePeak) != 0; }
 };
 
 bool read_settings(int argc, char** argv, Settings& s) {
@@ -65,7 +81,9 @@ bool read_settings(int argc, char** argv, Settings& s) {
     s.guard = std::strtod(argv[sv::kGuard], &end);
     s.idle = std::strtod(argv[sv::kIdle], &end);
     s.address_space = std::strtoull(argv[sv::kAddressSpace], &end, 10);
-    s.closed = static_cast<unsigned>(whole(sv::kClosed));
+    s.file_size = std::strtoull(argv[sv::kFileSize], &end, 10);
+    s.processor_cap = std::strtoull(argv[sv::kProcessorCap], &end, 10);
+    s.flags = static_cast<unsigned>(whole(sv::kFlags));
     s.program = argv + sv::kProgram;
     return s.parent > 0 && s.report >= 0 && s.command >= 0;
 }
@@ -148,21 +166,33 @@ bool exited(pid_t pid) {
            info.si_pid == pid;
 }
 
-// In the child: the program, in a group of its own, dying with the supervisor. A failed exec
-// reports its errno on `started`.
+// Caps a resource of the program, soft and hard limit alike, so that the program cannot lift it;
+// never above the hard limit it inherits.
+void cap(int resource, unsigned long long value) {
+    if (value == 0) return;
+    rlimit limit{};
+    getrlimit(resource, &limit);
+    if (value < limit.rlim_max) limit.rlim_max = value;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(resource, &limit);
+}
+
+// In the child: the program, in a group of its own, dying with the supervisor, traced where
+// asked. A failed exec reports its errno on `started`.
 [[noreturn]] void exec_program(const Settings& s, pid_t supervisor, int started) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != supervisor) _exit(127);
     setpgid(0, 0);
-    if (s.closed & sv::kInputClosed) close(0);
-    if (s.closed & sv::kOutputClosed) close(1);
+    if (s.flags & sv::kInputClosed) close(0);
+    if (s.flags & sv::kOutputClosed) close(1);
+    if (s.flags & sv::kErrorClosed) close(2);
     signal(SIGPIPE, SIG_DFL);
-    if (s.address_space != 0) {
-        rlimit cap{};
-        getrlimit(RLIMIT_AS, &cap);
-        cap.rlim_cur = s.address_space < cap.rlim_max ? s.address_space : cap.rlim_max;
-        setrlimit(RLIMIT_AS, &cap);
-    }
+    if (s.file_size != 0) signal(SIGXFSZ, SIG_DFL);
+    cap(RLIMIT_AS, s.address_space);
+    cap(RLIMIT_FSIZE, s.file_size);
+    cap(RLIMIT_CPU, s.processor_cap);
+    // The first stop is the one after the exec; the supervisor sets the options there.
+    if (s.traced()) ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     execve(s.program[0], s.program, environ);
     const int error = errno;
     if (write(started, &error, sizeof error) < 0) _exit(127);
@@ -197,22 +227,63 @@ pid_t start(const Settings& s, sv::Report& r) {
     return pid;
 }
 
+// VmPeak of a living process, in KiB; 0 when it cannot be read.
+long long vm_peak_kib(pid_t pid) {
+    char path[64], text[4096];
+    std::snprintf(path, sizeof path, "/proc/%d/status", static_cast<int>(pid));
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (n <= 0) return 0;
+    text[n] = '\0';
+    const char* line = std::strstr(text, "VmPeak:");
+    return line != nullptr ? std::strtoll(line + 7, nullptr, 10) : 0;
+}
+
+// Goes on from a ptrace stop of the traced program, `stop` being its signal and event
+// (SIGTRAP | event << 8): at the first, the stop after the exec, it asks for the stop at the exit
+// and for the program's death with the supervisor; at the stop at the exit it reads the peak
+// virtual size; any other stop's signal is delivered.
+void go_on(pid_t program, int stop, bool& traced, sv::Report& r) {
+    long deliver = 0;
+    if (!traced) {
+        traced = true;
+        ptrace(PTRACE_SETOPTIONS, program, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+    } else if (stop == (SIGTRAP | PTRACE_EVENT_EXIT << 8)) {
+        r.virtual_peak_kib = vm_peak_kib(program);
+    } else {
+        deliver = stop & 0xff;
+    }
+    ptrace(PTRACE_CONT, program, nullptr, reinterpret_cast<void*>(deliver));
+}
+
+// Goes on from every ptrace stop of the program that waits (none where it is not traced).
+void follow_stops(pid_t program, bool& traced, sv::Report& r) {
+    for (;;) {
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(program), &info, WSTOPPED | WNOHANG) != 0 ||
+            info.si_pid != program) {
+            return;
+        }
+        if (info.si_code == CLD_TRAPPED) go_on(program, info.si_status, traced, r);
+    }
+}
+
 // Waits until the program ends or must be stopped: past its processor time (timed out), with
-// that time not growing for the idle time or past the wall-clock guard (stalled), or when the
-// runner closes the command pipe or a signal ends the run.
-void watch(const Settings& s, pid_t program, sv::Report& r) {
+// that time not growing for the idle time (stalled; named first, for a run that waits reaches
+// the guard no sooner) or past the wall-clock guard (guarded), or when the runner closes the
+// command pipe or a signal ends the run. A traced program's stops are gone on from as they come.
+void watch(const Settings& s, pid_t program, int wake, bool& traced, sv::Report& r) {
     // Readable once the program has ended; without it (an old kernel) the looks notice the end.
     const int ended = static_cast<int>(syscall(SYS_pidfd_open, program, 0));
     const double begun = now(), guard = begun + s.guard;
     double next_look = begun + kLook, last_used = 0, last_growth = begun;
     for (;;) {
-        const double at = now();
         if (ending) break;
-        if (at >= guard) {
-            r.timed_out = r.stalled = 1;
-            break;
-        }
-        if (at >= next_look) {
+        if (s.traced()) follow_stops(program, traced, r);
+        const double at = now();
+        if (at >= next_look || at >= guard) {
             if (ended < 0 && exited(program)) break;
             const double used = used_seconds(program);
             if (used > s.seconds) {
@@ -226,24 +297,36 @@ void watch(const Settings& s, pid_t program, sv::Report& r) {
                 r.timed_out = r.stalled = 1;
                 break;
             }
+            if (at >= guard) {
+                r.timed_out = r.stalled = r.guarded = 1;
+                break;
+            }
             reap_orphans(program);
             next_look = at + kLook;
         }
-        pollfd fds[2] = {{s.command, POLLIN, 0}, {ended, POLLIN, 0}};
+        pollfd fds[3] = {{s.command, POLLIN, 0}, {ended, POLLIN, 0}, {wake, POLLIN, 0}};
         const double wait = (guard < next_look ? guard : next_look) - at;
-        const int ready = poll(fds, ended >= 0 ? 2 : 1, static_cast<int>(wait * 1000) + 1);
+        const int ready = poll(fds, 3, static_cast<int>(wait * 1000) + 1);
         if (ready > 0 && (fds[0].revents != 0 || fds[1].revents != 0)) break;
+        char drained[64];
+        if (ready > 0 && fds[2].revents != 0 && read(wake, drained, sizeof drained) < 0) {
+        }
     }
     if (ended >= 0) close(ended);
 }
 
 // Ends the run: kills the program's group and every descendant, reaps the program (keeping its
-// status and resources) and then every child this supervisor has or adopts, until none is left.
-void end_run(pid_t program, sv::Report& r) {
+// status and resources; a traced one may stop at its exit still) and then every child this
+// supervisor has or adopts, until none is left.
+void end_run(pid_t program, bool& traced, sv::Report& r) {
     kill(-program, SIGKILL);
     kill(program, SIGKILL);
     rusage usage{};
-    while (wait4(program, &r.status, 0, &usage) < 0 && errno == EINTR) {
+    for (;;) {
+        const pid_t got = wait4(program, &r.status, 0, &usage);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 || !WIFSTOPPED(r.status)) break;
+        go_on(program, r.status >> 8, traced, r);
     }
     r.micros = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
                usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
@@ -261,6 +344,21 @@ void end_run(pid_t program, sv::Report& r) {
     }
 }
 
+// Where the program is traced: a pipe that every SIGCHLD writes a byte to, so that the watch
+// wakes at each of the program's stops; -1 where it is not traced or no pipe can be had (the
+// looks then go on from the stops).
+int wake_on_stops(const Settings& s) {
+    int ends[2];
+    if (!s.traced() || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
+    woken = ends[1];
+    struct sigaction action {};
+    action.sa_handler = on_child;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGCHLD, &action, nullptr);
+    return ends[0];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -276,11 +374,13 @@ int main(int argc, char** argv) {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     fcntl(s.report, F_SETFD, FD_CLOEXEC);
     fcntl(s.command, F_SETFD, FD_CLOEXEC);
+    const int wake = wake_on_stops(s);
     sv::Report r;
+    bool traced = false;
     const pid_t program = start(s, r);
     if (program > 0) {
-        if (r.exec_error == 0) watch(s, program, r);
-        end_run(program, r);
+        if (r.exec_error == 0) watch(s, program, wake, traced, r);
+        end_run(program, traced, r);
     }
     while (write(s.report, &r, sizeof r) < 0 && errno == EINTR) {
     }

@@ -18,12 +18,17 @@ enum Argument {
     kSeconds,     // processor-time limit of the program, in seconds
     kGuard,       // wall-clock guard, in seconds
     kIdle,        // seconds without growth of the processor time that stall a run; 0 for none
-    kAddressSpace,  // cap on the program's address space in bytes, 0 for none
-    kClosed,        // the sum of kInputClosed and kOutputClosed where those streams start closed
+    kAddressSpace,  // cap on the program's address space in bytes (RLIMIT_AS), 0 for none
+    kFileSize,  // cap on the size of a file the program writes, in bytes (RLIMIT_FSIZE), 0 for none
+    kProcessorCap,  // the kernel's cap on each process's processor time, whole seconds
+                    // (RLIMIT_CPU), 0 for none
+    kFlags,         // the sum of the flags below that hold
     kProgram,       // the program's path, then its arguments
 };
 
-constexpr unsigned kInputClosed = 1, kOutputClosed = 2;
+// Standard input, output or error starts closed; the program is traced (ptrace) only to read its
+// peak virtual size as it exits.
+constexpr unsigned kInputClosed = 1, kOutputClosed = 2, kErrorClosed = 4, kTracePeak = 8;
 
 // How the run ended. Written once, with one write of fewer than PIPE_BUF bytes.
 struct Report {
@@ -32,8 +37,10 @@ struct Report {
     int status = 0;        // the program's wait status
     int timed_out = 0;     // past its processor time, or stopped by a guard
     int stalled = 0;       // stopped by a guard with processor time to spare
+    int guarded = 0;       // of those, stopped at the wall-clock guard, not by the idle time
     long long micros = 0;  // processor time of the program and the children it waited for
     long peak_kib = 0;     // peak resident memory of the program or a child it waited for
+    long long virtual_peak_kib = 0;  // VmPeak as the traced program exited, 0 where not read
 };
 
 }  // namespace process::supervisor

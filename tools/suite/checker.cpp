@@ -83,6 +83,7 @@ std::optional<Judgement> Output::failed() const {
                          std::to_string(source_.limit()) + " bytes");
         case Source::Failure::Idle:
         case Source::Failure::Read:
+        case Source::Failure::Copy:
             return Judgement{Verdict::Unchecked, "cannot read the output: " + source_.why()};
     }
     return std::nullopt;

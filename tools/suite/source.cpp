@@ -16,6 +16,21 @@ namespace {
 
 constexpr std::size_t kBlock = 1 << 16;
 
+// Writes all `size` bytes to `fd`; false with errno set where a write fails.
+bool write_all(int fd, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string shown(std::string_view bytes, bool cut) {
@@ -104,15 +119,10 @@ bool Source::refill() {
             if (got == 0) return false;
         }
         read_ += got;
-        if (kept_ != nullptr) {
-            // Grown by doubling, as a string grows, but never past the limit.
-            const std::size_t need = kept_->size() + static_cast<std::size_t>(got);
-            if (need > kept_->capacity()) {
-                std::size_t grown = std::max(need, 2 * kept_->capacity());
-                if (limit_ != 0) grown = std::min<std::size_t>(grown, limit_);
-                kept_->reserve(std::max(grown, need));
-            }
-            kept_->append(buffer_.data(), static_cast<std::size_t>(got));
+        if (copy_ >= 0 && !write_all(copy_, buffer_.data(), static_cast<std::size_t>(got))) {
+            error_ = errno;
+            failure_ = Failure::Copy;
+            return false;
         }
         at_ = buffer_.data();
         end_ = buffer_.data() + got;
@@ -131,6 +141,8 @@ std::string Source::why() const {
             return std::string("the read failed: ") + std::strerror(error_);
         case Failure::Limit:
             return "it is longer than its limit of " + std::to_string(limit_) + " bytes";
+        case Failure::Copy:
+            return std::string("its copy cannot be written: ") + std::strerror(error_);
     }
     return "";
 }

@@ -40,7 +40,7 @@ std::string first_lines(std::string_view text, std::size_t count);
 class Source {
   public:
     // Why the bytes ended before their end.
-    enum class Failure { None, Idle, Read, Limit };
+    enum class Failure { None, Idle, Read, Limit, Copy };
 
     // The bytes of `text`, which must outlive the source.
     explicit Source(std::string_view text, std::uint64_t limit = 0);
@@ -62,13 +62,15 @@ class Source {
         return c;
     }
 
-    // Keeps a copy of every byte later read from the descriptor in `into`, which grows to the
-    // limit at most: for a reader that needs the bytes of a pipe again.
-    void keep(std::string* into) { kept_ = into; }
+    // Writes a copy of every byte later read from the descriptor to the file `fd` (not closed by
+    // the source), so that a reader that needs the bytes of a pipe again reads them back in
+    // blocks; a failed write of the copy ends the bytes with a failure.
+    void copy_to(int fd) { copy_ = fd; }
 
     Failure failure() const { return failure_; }
     // The failure as a sentence: "no byte arrived for 60 s", "the read failed: REASON",
-    // "it is longer than its limit of N bytes"; "" when there is none.
+    // "it is longer than its limit of N bytes", "its copy cannot be written: REASON"; "" when
+    // there is none.
     std::string why() const;
     std::uint64_t taken() const { return taken_; }  // bytes read so far
     std::uint64_t limit() const { return limit_; }
@@ -84,9 +86,9 @@ class Source {
     std::uint64_t taken_ = 0;
     std::uint64_t read_ = 0;  // bytes taken into the buffer so far
     Failure failure_ = Failure::None;
-    int error_ = 0;  // errno of a failed read
+    int error_ = 0;  // errno of a failed read or write of the copy
     std::vector<char> buffer_;
-    std::string* kept_ = nullptr;
+    int copy_ = -1;
 };
 
 inline bool space(int c) {
