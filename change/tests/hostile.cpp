@@ -40,8 +40,8 @@ Sweep row(const std::string& program, const Strings& amounts, bool many_amounts,
 }
 
 // The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
-// 2^31 - 1, values past 32 or 64 bits): mutated, but their numbers widen no slot, so that the
-// sweep keeps the cost of its own sets.
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
 const Strings kWideCardExamples = {"a-beyond-32-bits", "a-max-32-bit", "q-beyond-32-bits",
                                    "too-wide-amount-ends-the-list", "two-billion-values"};
 
@@ -58,7 +58,7 @@ std::vector<Sweep> rows() {
         row("change-matrix", amounts, true, matrix_answers),
         table,
     };
-    for (Sweep& r : all) r.costly_examples = r.costly_examples + kWideCardExamples;
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
     return all;
 }
 

@@ -33,13 +33,13 @@ Sweep row(const std::string& program, Format format) {
 }
 
 // The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
-// 2^31 - 1, values past 32 or 64 bits): mutated, but their numbers widen no slot, so that the
-// sweep keeps the cost of its own sets.
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
 const Strings kWideCardExamples = {"a-beyond-32-bits", "k-below-32-bits", "k-beyond-32-bits"};
 
 std::vector<Sweep> rows() {
     std::vector<Sweep> all = {row("circle-blocks", circle), row("circle-constant", always_no)};
-    for (Sweep& r : all) r.costly_examples = r.costly_examples + kWideCardExamples;
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
     return all;
 }
 

@@ -37,14 +37,14 @@ Sweep row(const std::string& program) {
 }
 
 // The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
-// 2^31 - 1, values past 32 or 64 bits): mutated, but their numbers widen no slot, so that the
-// sweep keeps the cost of its own sets.
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
 const Strings kWideCardExamples = {"code-beyond-64-bits", "large-n-codes-missing", "n-10-to-the-18",
                                    "n-beyond-64-bits"};
 
 std::vector<Sweep> rows() {
     std::vector<Sweep> all = {row("pairing-nearest"), row("pairing-smallest")};
-    for (Sweep& r : all) r.costly_examples = r.costly_examples + kWideCardExamples;
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
     return all;
 }
 

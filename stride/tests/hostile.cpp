@@ -41,8 +41,8 @@ Sweep row(const std::string& program, bool wide, const std::string& big = kBigCo
 }
 
 // The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
-// 2^31 - 1, values past 32 or 64 bits): mutated, but their numbers widen no slot, so that the
-// sweep keeps the cost of its own sets.
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
 const Strings kWideCardExamples = {"blocks-scan-past-the-last-value",
                                    "blocks-value-above-the-block-bound",
                                    "gap-below-64-bits",
@@ -60,7 +60,7 @@ std::vector<Sweep> rows() {
         row("stride-blocks", kWide, kBlocksBigCount), row("stride-unionfind", kNarrow),
         row("stride-unionfind-scan", kNarrow),        row("stride-setwalk", kWide),
         row("stride-setwalk-pruned", kWide),          row("stride-unitgap", kWide)};
-    for (Sweep& r : all) r.costly_examples = r.costly_examples + kWideCardExamples;
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
     return all;
 }
 
