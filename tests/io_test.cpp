@@ -34,10 +34,12 @@ std::string task_of(const std::string& program) {
     return program.substr(0, program.find('-'));
 }
 
-// The first example of the program's task (in name order) to which it writes an answer.
+// The first example of the program's task (in name order) with an input, to which it writes an
+// answer.
 std::string answered_example(const std::string& program) {
     for (const Example& e : examples_of(task_of(program))) {
-        if (e.program == program && e.status == 0 && !e.out.empty()) return e.input;
+        if (e.program == program && e.status == 0 && !e.out.empty() && !e.input.empty())
+            return e.input;
     }
     return "";
 }

@@ -39,6 +39,12 @@ Sweep row(const std::string& program, const Strings& amounts, bool many_amounts,
     return {program, "change", format, groups, layout, sets(amounts, many_amounts), kSmall};
 }
 
+// The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
+const Strings kWideCardExamples = {"a-beyond-32-bits", "a-max-32-bit", "q-beyond-32-bits",
+                                   "too-wide-amount-ends-the-list", "two-billion-values"};
+
 std::vector<Sweep> rows() {
     const Strings amounts = {"0", "-1", kMin64, kMax64, kMax32, kPast32, "1000000000000000000"};
     const Strings table_amounts = {"0", "-1", kMin64, kMax64, kMax32, kPast32, "50000001"};
@@ -47,11 +53,13 @@ std::vector<Sweep> rows() {
     // tens of seconds and gigabytes.
     table.costly_examples = {"the-number-of-values-n-must-not-exceed-100000000",
                              "too-many-values-missing"};
-    return {
+    std::vector<Sweep> all = {
         row("change-binomial", amounts, true, every(residue)),
         row("change-matrix", amounts, true, matrix_answers),
         table,
     };
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
+    return all;
 }
 
 }  // namespace

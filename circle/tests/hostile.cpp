@@ -32,8 +32,15 @@ Sweep row(const std::string& program, Format format) {
              {'k', {"0", "-1", "1", "2", "3", kMin32, kMax32, kPast32}}}};
 }
 
+// The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
+const Strings kWideCardExamples = {"a-beyond-32-bits", "k-below-32-bits", "k-beyond-32-bits"};
+
 std::vector<Sweep> rows() {
-    return {row("circle-blocks", circle), row("circle-constant", always_no)};
+    std::vector<Sweep> all = {row("circle-blocks", circle), row("circle-constant", always_no)};
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
+    return all;
 }
 
 }  // namespace

@@ -36,8 +36,16 @@ Sweep row(const std::string& program) {
              {'v', {"0", "-1", kMax32, kPast32, "1099511627776", "-1099511627776"}}}};
 }
 
+// The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
+const Strings kWideCardExamples = {"amount-below-64-bits", "amount-beyond-64-bits",
+                                   "level-beyond-64-bits", "n-beyond-64-bits", "t-beyond-64-bits"};
+
 std::vector<Sweep> rows() {
-    return {row("levels-tally")};
+    std::vector<Sweep> all = {row("levels-tally")};
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
+    return all;
 }
 
 }  // namespace

@@ -36,8 +36,16 @@ Sweep row(const std::string& program) {
              {'c', {"0", "-1", "1", "2", kMax64, kMin64}}}};
 }
 
+// The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
+const Strings kWideCardExamples = {"code-beyond-64-bits", "large-n-codes-missing", "n-10-to-the-18",
+                                   "n-beyond-64-bits"};
+
 std::vector<Sweep> rows() {
-    return {row("pairing-nearest"), row("pairing-smallest")};
+    std::vector<Sweep> all = {row("pairing-nearest"), row("pairing-smallest")};
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
+    return all;
 }
 
 }  // namespace

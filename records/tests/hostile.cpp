@@ -23,8 +23,17 @@ Sweep row(const std::string& program) {
              {'y', {"0", "-1", kMax32, kMin32, kMax64}}}};
 }
 
+// The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
+const Strings kWideCardExamples = {
+    "a-thousand-queries-two-given", "input-ends-in-the-values", "n-beyond-32-bits",
+    "start-beyond-32-bits",         "value-beyond-32-bits",     "y-beyond-32-bits"};
+
 std::vector<Sweep> rows() {
-    return {row("records-stack")};
+    std::vector<Sweep> all = {row("records-stack")};
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
+    return all;
 }
 
 }  // namespace

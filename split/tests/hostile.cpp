@@ -26,8 +26,16 @@ Sweep row(const std::string& program) {
              {'v', {"0", "-1", kMax32, kPast32, kMin32, kMin64}}}};
 }
 
+// The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
+const Strings kWideCardExamples = {"large-n-values-missing", "n-below-32-bits", "n-beyond-32-bits",
+                                   "value-below-32-bits", "value-beyond-32-bits"};
+
 std::vector<Sweep> rows() {
-    return {row("split-threshold"), row("split-halves")};
+    std::vector<Sweep> all = {row("split-threshold"), row("split-halves")};
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
+    return all;
 }
 
 }  // namespace

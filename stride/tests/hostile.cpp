@@ -40,10 +40,28 @@ Sweep row(const std::string& program, bool wide, const std::string& big = kBigCo
     return {program, "stride", single(count), groups, layout, sets(wide, big)};
 }
 
+// The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
+const Strings kWideCardExamples = {"blocks-scan-past-the-last-value",
+                                   "blocks-value-above-the-block-bound",
+                                   "gap-below-64-bits",
+                                   "gap-beyond-32-bits",
+                                   "gap-beyond-64-bits",
+                                   "gap-max-32-bit",
+                                   "missing-values-read-as-zero",
+                                   "size-beyond-64-bits",
+                                   "size-max-32-bit",
+                                   "sum-of-values-beyond-64-bits",
+                                   "value-beyond-32-bits"};
+
 std::vector<Sweep> rows() {
-    return {row("stride-blocks", kWide, kBlocksBigCount), row("stride-unionfind", kNarrow),
-            row("stride-unionfind-scan", kNarrow),        row("stride-setwalk", kWide),
-            row("stride-setwalk-pruned", kWide),          row("stride-unitgap", kWide)};
+    std::vector<Sweep> all = {
+        row("stride-blocks", kWide, kBlocksBigCount), row("stride-unionfind", kNarrow),
+        row("stride-unionfind-scan", kNarrow),        row("stride-setwalk", kWide),
+        row("stride-setwalk-pruned", kWide),          row("stride-unitgap", kWide)};
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
+    return all;
 }
 
 }  // namespace

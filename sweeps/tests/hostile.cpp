@@ -34,10 +34,18 @@ Sweep row(const std::string& program, bool large_k, Format format) {
 // rejected or past the end; a mutant that moves the start in runs 2^31 - 1 sweeps.
 const Strings kLargeKExamples = {"negative-start-formula", "start-beyond-end"};
 
+// The examples of the card's outside-the-limits inputs with wide numbers (counts of a million or
+// 2^31 - 1, values past 32 or 64 bits): left out of the sweep, which keeps the cost of its own
+// examples and sets.
+const Strings kWideCardExamples = {"a-thousand-queries-two-given", "formula-extreme-query",
+                                   "k-below-32-bits", "l-beyond-32-bits", "value-beyond-32-bits"};
+
 std::vector<Sweep> rows() {
     Sweep simulate = row("sweeps-simulate", false, every(count));
     simulate.costly_examples = kLargeKExamples;
-    return {simulate, row("sweeps-formula", true, every(integer))};
+    std::vector<Sweep> all = {simulate, row("sweeps-formula", true, every(integer))};
+    for (Sweep& r : all) r.unswept_examples = kWideCardExamples;
+    return all;
 }
 
 }  // namespace

@@ -187,12 +187,15 @@ Examples load_examples(const Sweep& row) {
     Examples ex;
     for (const auto& [slot, set] : row.sets) ex.allowed[slot].insert(set.begin(), set.end());
     const std::vector<fs::path> inputs = example_inputs(row.task);
-    for (const std::string& name : row.costly_examples) {
+    for (const std::string& name : row.costly_examples + row.unswept_examples) {
         const auto named = [&](const fs::path& file) { return file.stem() == name; };
         if (std::none_of(inputs.begin(), inputs.end(), named))
             throw std::runtime_error("no example " + name + ".in in " + row.task + "/examples");
     }
     for (const fs::path& file : inputs) {
+        const Strings& unswept = row.unswept_examples;
+        if (std::find(unswept.begin(), unswept.end(), file.stem().string()) != unswept.end())
+            continue;
         const Strings tokens = tokens_of(file_text(file));
         // A long row adds no shape of input that a short one lacks, only the cost of its many
         // prefixes and edits; the example table still answers it.

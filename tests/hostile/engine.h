@@ -52,6 +52,9 @@ struct Sweep {
     // Examples (TASK/examples/FOLDER/NAME.in, by NAME) whose numbers are beyond the program's
     // stated cost: they are mutated, but their numbers widen no slot.
     Strings costly_examples = {};
+    // Examples the sweep leaves out: the stated behaviour past the limits on wide numbers, which
+    // the example rows run, and whose mutants would only add runs of the costliest slots.
+    Strings unswept_examples = {};
 };
 
 void PrintTo(const Sweep& row, std::ostream* out);

@@ -28,12 +28,26 @@ constexpr std::uint64_t kLimitAllowance = suite::kOutputAllowance;
 constexpr unsigned long long kDefaultIdle = 60;
 constexpr unsigned long long kMostIdle = 86400;
 
+// The tasks whose instances have more than one answer, in the registry's order: "a, b and c".
+std::string tasks_of_many_answers() {
+    std::vector<std::string> names;
+    for (const suite::Task* t : suite::tasks()) {
+        if (!t->exact()) names.push_back(t->name());
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
 std::string usage_text() {
     return "usage: algosuite check TASK INPUT OUTPUT [--bin DIR] [--output-limit BYTES] [--idle "
            "S]\n"
            "Checks whether the file OUTPUT is a correct answer to the instance in the file INPUT\n"
            "(- reads standard input for one of them). Tasks with one answer compare it with the\n"
-           "reference program's; pairing, circle and quotient accept every answer the task "
+           "reference program's; " +
+           tasks_of_many_answers() +
+           " accept every answer the task "
            "allows.\n"
            "The output is read as tokens split at any whitespace (spaces, tabs, newlines, blank\n"
            "lines, a final newline or none); words compare as strings, case included. Every "
