@@ -900,6 +900,9 @@ struct CaseRun {
     double seconds = 0;
 };
 
+// How many times its processor-time limit a run stopped by the guard gets when it runs again.
+constexpr double kGuardRetryFactor = 40;
+
 CaseRun run_case(const Package& p, const Judge& judge, const Built::Submission& s,
                  const PackageCase& c, double cap, double limit) {
     process::Options options;
@@ -908,7 +911,14 @@ CaseRun run_case(const Package& p, const Judge& judge, const Built::Submission& 
     options.address_space = p.memory != 0 ? p.memory : kJudgeMemory;
     options.output_limit = p.output;
     options.in = {process::Stream::File, c.in_file};
-    const process::Result r = process::run(s.binary, "", options);
+    process::Result r = process::run(s.binary, "", options);
+    // A run the wall-clock guard stopped with processor time to spare (a machine so busy that
+    // the program got too little of it) says nothing of its time: it runs once more with a
+    // guard long enough for the busiest machine.
+    if (r.stalled) {
+        options.guard_seconds = cap * kGuardRetryFactor;
+        r = process::run(s.binary, "", options);
+    }
     std::string message = r.err.substr(0, r.err.find('\n'));
     const bool ok = r.status == 0 && !r.timed_out && !r.overflowed && r.signal == 0 &&
                     judge.accepts(c, r.out, message);
