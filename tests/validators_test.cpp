@@ -175,7 +175,10 @@ std::pair<int, std::string> expected_input(const suite::Task& task, const std::s
     return {kValid, ""};
 }
 
-void expect_input_validator(const suite::Task& task, const std::string& binary) {
+// Each input from a pipe and from a file, as a judge gives it (the validator reads a file twice,
+// a pipe once), in parallel.
+void expect_input_validator(const suite::Task& task, const std::string& binary,
+                            const std::string& folder) {
     std::vector<std::pair<std::string, std::string>> inputs;  // what it is, the input
     for (const Example& e : examples(task.name())) {
         inputs.push_back({e.path, e.input});
@@ -186,14 +189,27 @@ void expect_input_validator(const suite::Task& task, const std::string& binary) 
             {e.path + " without its last byte", e.input.substr(0, e.input.size() - 1)});
     }
     inputs.push_back({"an empty input", ""});
+    std::vector<process::Result> piped(inputs.size()), filed(inputs.size());
+    parallel(inputs.size(), [&](std::size_t i) {
+        piped[i] = validate(binary, inputs[i].second);
+        const std::string file = folder + "/input" + std::to_string(i);
+        write(file, inputs[i].second);
+        process::Options options;
+        options.seconds = kValidatorSeconds;
+        options.in = {process::Stream::File, file};
+        filed[i] = process::run(binary, "", options);
+    });
     std::map<int, int> statuses;
-    for (const auto& [what, input] : inputs) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const auto& [what, input] = inputs[i];
         const auto [status, err] = expected_input(task, input);
-        const process::Result r = validate(binary, input);
-        EXPECT_EQ(r.status, status) << what << "\n" << r.err;
-        EXPECT_EQ(r.err, err) << what;
-        EXPECT_EQ(r.out, "") << what;
-        ++statuses[r.status];
+        for (const auto& [how, r] :
+             {std::pair{" from a pipe", piped[i]}, {" from a file", filed[i]}}) {
+            EXPECT_EQ(r.status, status) << what << how << "\n" << r.err;
+            EXPECT_EQ(r.err, err) << what << how;
+            EXPECT_EQ(r.out, "") << what << how;
+            ++statuses[r.status];
+        }
     }
     EXPECT_GT(statuses[kValid], 0) << "no input accepted: no example in " << task.name()
                                    << "/examples/within/ lies within the package's bounds";
@@ -445,7 +461,7 @@ TEST_P(JoinedValidator, BuildsAloneAndJudgesAsTheSuite) {
     if (!build(v, temp.path(), binary)) return;
     const suite::Task& task = *suite::task(v.task);
     if (v.main == "input_validator.cpp") {
-        expect_input_validator(task, binary);
+        expect_input_validator(task, binary, temp.path());
         expect_reader_rows(task, binary);
         // The hostile streams on one task's validator: every validator reads them alike.
         if (v.task == suite::tasks().front()->name()) expect_hostile_streams(binary, temp.path());
