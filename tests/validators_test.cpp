@@ -214,6 +214,13 @@ void expect_input_validator(const suite::Task& task, const std::string& binary,
     EXPECT_GT(statuses[kValid], 0) << "no input accepted: no example in " << task.name()
                                    << "/examples/within/ lies within the package's bounds";
     EXPECT_GT(statuses[kInvalid], 0) << "no input rejected";
+    // An input it cannot read is the judge's error, not a verdict.
+    process::Options options;
+    options.seconds = kValidatorSeconds;
+    options.in = {process::Stream::File, folder};
+    const process::Result r = process::run(binary, "", options);
+    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.err, "cannot read the input: the read failed: Is a directory\n");
 }
 
 std::string lowered(std::string text) {
