@@ -67,6 +67,8 @@ const std::vector<TokenClass> kClasses = {
     {"two to the 63", "9223372036854775808", Kind::TooWide, ""},
     {"one below minus two to the 63", "-9223372036854775809", Kind::TooWide, ""},
     {"seventy nines", std::string(70, '9'), Kind::TooWide, ""},
+    // 2^64 + 1: twenty digits, which a 64-bit value kept past the 19th digit would wrap to 1.
+    {"two to the 64 plus one", "18446744073709551617", Kind::TooWide, ""},
     {"a lone minus", "-", Kind::NoNumber, ""},
     {"a lone plus", "+", Kind::NoNumber, ""},
     {"a word", "one", Kind::NoNumber, ""},
