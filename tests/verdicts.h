@@ -73,6 +73,9 @@ const std::vector<TokenClass> kClasses = {
     {"a lone plus", "+", Kind::NoNumber, ""},
     {"a word", "one", Kind::NoNumber, ""},
     {"a sign after the digits", "V-", Kind::NoNumber, ""},
+    // The bytes on either side of the digits, '/' and ':'.
+    {"a slash after the digits", "V/", Kind::NoNumber, ""},
+    {"a colon after the digits", "V:", Kind::NoNumber, ""},
 };
 
 inline std::string with_value(std::string text, const std::string& value) {
