@@ -168,6 +168,8 @@ TaskRows rows() {
     };
     r.longest = {
         {"3\n0 0 1\n1 1 0\n", "YES\n1 3\n", 4 + 42},
+        // A code of 2^32 + 1 needs a partner: it is not 1, even in its low 32 bits.
+        {"2\n0 1\n1 4294967297\n", "YES\n1 2\n", 4 + 42},
     };
     // test-compare: the stand-ins with a planted fault, the lines of the list
     r.compare_stand_ins = {
