@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kAlgosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
+const std::string kAlgosuite = tool_path("algosuite");
 
 // A folder for the input and output files of the checks, removed at the end.
 class Files {

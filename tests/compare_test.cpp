@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 const std::string kBin = SUITE_BIN_DIR;
 // The comparison is a subcommand of the suite's one command.
-const std::string kAlgosuite = kBin + "/algosuite";
+const std::string kAlgosuite = tool_path("algosuite");
 
 process::Result compare_with(const std::vector<std::string>& args) {
     process::Options options;

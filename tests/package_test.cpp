@@ -50,6 +50,7 @@
 #include <vector>
 
 #include "checkout.h"
+#include "parallel.h"
 #include "process/process.h"
 #include "run.h"
 #include "suite/task.h"
@@ -61,7 +62,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kAlgosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
+const std::string kAlgosuite = tool_path("algosuite");
 // The line a judge builds C++ with, and another judge's line for a validator's one file.
 const std::vector<std::string> kJudgeBuild = {"-g", "-O2", "-std=gnu++23", "-static"};
 const std::vector<std::string> kOtherBuild = {"-Wall", "-O2", "-std=gnu++20"};
@@ -171,19 +172,6 @@ std::vector<std::string> tokens(const std::string& text) {
     std::istringstream s(text);
     for (std::string t; s >> t;) result.push_back(t);
     return result;
-}
-
-// Calls each(0 .. count - 1) on as many threads as this process may use processors.
-void parallel(std::size_t count, const std::function<void(std::size_t)>& each) {
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < count;) each(i);
-    };
-    std::vector<std::thread> workers;
-    for (std::size_t k = 1; k < std::min<std::size_t>(process::cores(), count); ++k)
-        workers.emplace_back(work);
-    work();
-    for (std::thread& w : workers) w.join();
 }
 
 // Every file under `folder`, relative to it, sorted; dot files too, as a zip holds them.

@@ -297,11 +297,17 @@ TEST(Rows, EveryTaskHasEveryPart) {
             << "/tests/rows.cpp must call register_task_rows(\"" << name << "\", ...)";
         const std::filesystem::path lists = kSource + "/" + name + "/mutate";
         if (!std::filesystem::is_directory(lists)) continue;
+        // A program's list, or the list of a source of the descriptor (tools/mutate --toolkit).
         std::set<std::string> programs;
         for (const suite::Program& p : task->programs()) programs.insert(p.name + ".txt");
+        for (const auto& entry :
+             std::filesystem::directory_iterator(kSource + "/" + name + "/suite")) {
+            programs.insert(entry.path().filename().string() + ".txt");
+        }
         for (const auto& entry : std::filesystem::directory_iterator(lists)) {
             EXPECT_TRUE(programs.count(entry.path().filename().string()))
-                << entry.path() << ": a list of equivalent mutants of no program of " << name;
+                << entry.path() << ": a list of equivalent mutants of no program of " << name
+                << " and no source of its descriptor";
         }
     }
     for (const auto& [name, rows] : tables::registered_task_rows()) {

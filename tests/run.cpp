@@ -78,6 +78,13 @@ std::string variant_path(const std::string& name, const std::string& built) {
     return mutation_folder().empty() || !std::filesystem::exists(own) ? built : own;
 }
 
+std::string tool_path(const std::string& name) {
+    const std::string own = mutation_folder() + "/" + name;
+    return mutation_folder().empty() || !std::filesystem::exists(own)
+               ? std::string(SUITE_BIN_DIR) + "/" + name
+               : own;
+}
+
 Outcome run(const std::string& program, const std::string& input, RunOptions options) {
     process::Options o;
     o.seconds = options.seconds;

@@ -47,6 +47,10 @@ std::string program_path(const std::string& program);
 // or of the mutated build the mutation run put beside the programs under the same name.
 std::string variant_path(const std::string& name, const std::string& built);
 
+// Full path of a tool the suite builds beside its programs (algosuite): the one the mutation
+// run of the toolkit put in SUITE_PROGRAM_DIR, built from a mutated source, where it holds one.
+std::string tool_path(const std::string& name);
+
 // Runs `program` (a name of the suite, or a path containing '/') with `input` on its standard
 // input and waits for it to end.
 Outcome run(const std::string& program, const std::string& input, RunOptions options = {});

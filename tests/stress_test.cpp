@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kBin = SUITE_BIN_DIR;
-const std::string kAlgosuite = kBin + "/algosuite";
+const std::string kAlgosuite = tool_path("algosuite");
 
 process::Result algosuite(const std::vector<std::string>& args) {
     process::Options options;

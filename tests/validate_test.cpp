@@ -30,7 +30,7 @@ using tables::Reading;
 using tables::Side;
 using tables::Valid;
 
-const std::string kAlgosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
+const std::string kAlgosuite = tool_path("algosuite");
 
 process::Result algosuite(const std::vector<std::string>& args, const std::string& input = "") {
     process::Options options;

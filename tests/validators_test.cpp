@@ -5,30 +5,43 @@
 // junk and outputs exactly as the suite's strict reader, package bounds and checker do in this
 // process: 42 or 43, the first broken rule on standard error, the checker's verdict in
 // judgemessage.txt; stride's input validator also meets hostile streams within a memory ceiling.
-// Then the joiner's order on a few small files, and its errors.
+// Each output validator gives algosuite check's verdict on every row of tests/verdicts.h, and
+// each input validator algosuite validate's on the strict reader's rows and the bound edges that
+// lie within the package's bounds. Then the joiner's order on a few small files, and its errors.
 #include "package/validators.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "parallel.h"
 #include "process/process.h"
 #include "run.h"
 #include "suite/layout.h"
 #include "suite/task.h"
+#include "tables.h"
+#include "verdicts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kTools = std::string(SUITE_SOURCE_DIR) + "/tools";
 const std::string kSource = SUITE_SOURCE_DIR;
+// The sources the validators are joined from: this checkout's, or the mutated copy that the
+// mutation run of the toolkit (tools/mutate --toolkit) names, whose validators are judged here
+// by this process's own unmutated checkers and readers.
+const std::string kJoined = [] {
+    const char* mutated = std::getenv("SUITE_JOIN_SOURCE_DIR");
+    return mutated != nullptr && *mutated != '\0' ? std::string(mutated) : kSource;
+}();
+const std::string kTools = kJoined + "/tools";
 // The line a judge builds a validator with, and the flags that show every warning; a second
 // compiler run checks the file for gnu++20, the standard of another judge's line.
 const std::vector<std::string> kJudgeBuild = {"-g", "-O2", "-std=gnu++23", "-static"};
@@ -87,9 +100,9 @@ process::Result compile(const std::vector<std::string>& flags, const std::string
 // The joined file as the export writes it, built into `binary`; false after a failure.
 bool build(const Validator& v, const std::string& folder, const std::string& binary) {
     std::string text, error;
-    const bool joined = package::package_source(
-        kTools + "/suite/judge/" + v.main, {kTools, std::string(SUITE_SOURCE_DIR) + "/" + v.task},
-        v.task, "suite/" + v.task + ".h", text, error);
+    const bool joined =
+        package::package_source(kTools + "/suite/judge/" + v.main, {kTools, kJoined + "/" + v.task},
+                                v.task, "suite/" + v.task + ".h", text, error);
     EXPECT_TRUE(joined) << error;
     if (!joined) return false;
     const std::string what = v.main.substr(0, v.main.find('_'));
@@ -162,7 +175,10 @@ std::pair<int, std::string> expected_input(const suite::Task& task, const std::s
     return {kValid, ""};
 }
 
-void expect_input_validator(const suite::Task& task, const std::string& binary) {
+// Each input from a pipe and from a file, as a judge gives it (the validator reads a file twice,
+// a pipe once), in parallel.
+void expect_input_validator(const suite::Task& task, const std::string& binary,
+                            const std::string& folder) {
     std::vector<std::pair<std::string, std::string>> inputs;  // what it is, the input
     for (const Example& e : examples(task.name())) {
         inputs.push_back({e.path, e.input});
@@ -173,18 +189,38 @@ void expect_input_validator(const suite::Task& task, const std::string& binary) 
             {e.path + " without its last byte", e.input.substr(0, e.input.size() - 1)});
     }
     inputs.push_back({"an empty input", ""});
+    std::vector<process::Result> piped(inputs.size()), filed(inputs.size());
+    parallel(inputs.size(), [&](std::size_t i) {
+        piped[i] = validate(binary, inputs[i].second);
+        const std::string file = folder + "/input" + std::to_string(i);
+        write(file, inputs[i].second);
+        process::Options options;
+        options.seconds = kValidatorSeconds;
+        options.in = {process::Stream::File, file};
+        filed[i] = process::run(binary, "", options);
+    });
     std::map<int, int> statuses;
-    for (const auto& [what, input] : inputs) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const auto& [what, input] = inputs[i];
         const auto [status, err] = expected_input(task, input);
-        const process::Result r = validate(binary, input);
-        EXPECT_EQ(r.status, status) << what << "\n" << r.err;
-        EXPECT_EQ(r.err, err) << what;
-        EXPECT_EQ(r.out, "") << what;
-        ++statuses[r.status];
+        for (const auto& [how, r] :
+             {std::pair{" from a pipe", piped[i]}, {" from a file", filed[i]}}) {
+            EXPECT_EQ(r.status, status) << what << how << "\n" << r.err;
+            EXPECT_EQ(r.err, err) << what << how;
+            EXPECT_EQ(r.out, "") << what << how;
+            ++statuses[r.status];
+        }
     }
     EXPECT_GT(statuses[kValid], 0) << "no input accepted: no example in " << task.name()
                                    << "/examples/within/ lies within the package's bounds";
     EXPECT_GT(statuses[kInvalid], 0) << "no input rejected";
+    // An input it cannot read is the judge's error, not a verdict.
+    process::Options options;
+    options.seconds = kValidatorSeconds;
+    options.in = {process::Stream::File, folder};
+    const process::Result r = process::run(binary, "", options);
+    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.err, "cannot read the input: the read failed: Is a directory\n");
 }
 
 std::string lowered(std::string text) {
@@ -243,6 +279,140 @@ void expect_output_validator(const suite::Task& task, const std::string& binary,
     EXPECT_FALSE(task.read("", error));
     EXPECT_EQ(r.status, kFailed);
     EXPECT_EQ(r.err, folder + "/broken.in is not a valid instance: " + error + "\n");
+}
+
+// The output validator's own errors, which a judge reports as the validator's, not as a verdict:
+// status 1 and one line, for too few arguments, an input or answer it cannot read (FOLDER stands
+// for the test's folder, which holds case.in and case.ans from the rows before), an output it
+// cannot read (standard input the folder itself), and a feedback folder it cannot write in
+// (FOLDER/full/judgemessage.txt is /dev/full).
+struct Invocation {
+    std::string name;
+    std::vector<std::string> args;
+    std::string err;
+    std::string in = "";  // the file on standard input, "" for an empty pipe
+};
+
+const std::string kUsage = "usage: output_validator INPUT ANSWER FEEDBACK_DIR [flags] < OUTPUT\n";
+
+const std::vector<Invocation> kInvocations = {
+    {"no argument", {}, kUsage},
+    {"no feedback folder", {"FOLDER/case.in", "FOLDER/case.ans"}, kUsage},
+    {"an input that is not there",
+     {"FOLDER/gone.in", "FOLDER/case.ans", "FOLDER"},
+     "cannot read FOLDER/gone.in\n"},
+    {"an answer that is not there",
+     {"FOLDER/case.in", "FOLDER/gone.ans", "FOLDER"},
+     "cannot read FOLDER/gone.ans\n"},
+    {"an output that cannot be read",
+     {"FOLDER/case.in", "FOLDER/case.ans", "FOLDER"},
+     "cannot read the output: the read failed: Is a directory\n",
+     "FOLDER"},
+    {"a feedback folder that is not there",
+     {"FOLDER/case.in", "FOLDER/case.ans", "FOLDER/gone"},
+     "cannot write FOLDER/gone/judgemessage.txt: No such file or directory\n"},
+    {"a feedback file on a full device",
+     {"FOLDER/case.in", "FOLDER/case.ans", "FOLDER/full"},
+     "cannot write FOLDER/full/judgemessage.txt: No space left on device\n"},
+};
+
+void expect_invocation_errors(const std::string& binary, const std::string& folder) {
+    const auto placed = [&](std::string text) {
+        for (std::size_t at = 0; (at = text.find("FOLDER", at)) != std::string::npos;) {
+            text.replace(at, 6, folder);
+            at += folder.size();
+        }
+        return text;
+    };
+    fs::create_directories(folder + "/full");
+    fs::create_symlink("/dev/full", folder + "/full/judgemessage.txt");
+    for (const Invocation& i : kInvocations) {
+        process::Options options;
+        for (const std::string& a : i.args) options.args.push_back(placed(a));
+        options.seconds = kValidatorSeconds;
+        if (!i.in.empty()) options.in = {process::Stream::File, placed(i.in)};
+        const process::Result r = process::run(binary, "", options);
+        EXPECT_EQ(r.status, kFailed) << i.name;
+        EXPECT_EQ(r.err, placed(i.err)) << i.name;
+        EXPECT_EQ(r.out, "") << i.name;
+    }
+}
+
+// The rows of tests/verdicts.h of the task on its output validator, each in its own folder, in
+// parallel: algosuite check's status and line, 42 with the line in judgemessage.txt for an
+// accepted output, 43 for a wrong or malformed one, and the validator's error (status 1) for an
+// input that is no instance. The answer file is empty, as check's reference answer is for a task
+// with many answers. A row whose instance the reader takes but the reference's limits refuse
+// (status 3) is check's alone: no package holds such a case.
+void expect_verdict_rows(const suite::Task& task, const std::string& binary,
+                         const std::string& folder) {
+    std::vector<CheckRow> rows;
+    for (const CheckRow& c : check_rows()) {
+        std::string error;
+        if (c.task == task.name() && (c.status != 3 || !task.read(c.input, error)))
+            rows.push_back(c);
+    }
+    ASSERT_FALSE(rows.empty()) << task.name() << ": no verdict row";
+    std::vector<process::Result> results(rows.size());
+    std::vector<std::string> messages(rows.size());
+    const auto at = [&](std::size_t i) { return folder + "/row" + std::to_string(i); };
+    parallel(rows.size(), [&](std::size_t i) {
+        write(at(i) + "/case.in", rows[i].input);
+        write(at(i) + "/case.ans", "");
+        fs::create_directories(at(i) + "/feedback");
+        results[i] = validate(binary, output_of(rows[i]),
+                              {at(i) + "/case.in", at(i) + "/case.ans", at(i) + "/feedback"});
+        messages[i] = file_text(at(i) + "/feedback/judgemessage.txt");
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CheckRow& c = rows[i];
+        const process::Result& r = results[i];
+        EXPECT_EQ(r.out, "") << c.name;
+        if (c.status == 3) {
+            std::string message = c.message;
+            message.replace(0, std::string("INPUT").size(), at(i) + "/case.in");
+            EXPECT_EQ(r.status, kFailed) << c.name;
+            EXPECT_EQ(r.err, message + "\n") << c.name;
+            continue;
+        }
+        EXPECT_EQ(r.status, c.status == 0 ? kValid : kInvalid) << c.name << "\n" << r.err;
+        EXPECT_EQ(messages[i], c.message + "\n") << c.name;
+        EXPECT_EQ(r.err, "") << c.name;
+    }
+}
+
+// The rows of the strict reader and the bound edges of the task (test-validate's) that lie within
+// its package's bounds, on its input validator: a row that the reader refuses is refused with
+// the line algosuite validate writes, one that it takes as validate does unless it breaks the
+// strict layout.
+void expect_reader_rows(const suite::Task& task, const std::string& binary) {
+    std::vector<std::pair<std::string, std::string>> rows;  // name, input
+    std::vector<std::string> refusals;                      // validate's line, "" where it reads
+    for (const tables::Reading& g : tables::every_row(&tables::TaskRows::readings)) {
+        if (g.task != task.name()) continue;
+        std::string error;
+        const auto instance = task.read(g.input, error);
+        if (instance && !instance->package_violation().empty()) continue;
+        EXPECT_EQ(!instance, g.status != 0) << g.name << ": " << g.out;
+        rows.push_back({g.name, g.input});
+        refusals.push_back(instance ? "" : g.out);
+    }
+    for (const tables::Edge& e : tables::every_row(&tables::TaskRows::edges)) {
+        std::string error;
+        const auto instance = e.task == task.name() ? task.read(e.input, error) : nullptr;
+        if (!instance || !instance->package_violation().empty()) continue;
+        rows.push_back({e.name, e.input});
+        refusals.push_back("");
+    }
+    std::vector<process::Result> results(rows.size());
+    parallel(rows.size(), [&](std::size_t i) { results[i] = validate(binary, rows[i].second); });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto [status, err] = expected_input(task, rows[i].second);
+        const process::Result& r = results[i];
+        EXPECT_EQ(r.status, refusals[i].empty() ? status : kInvalid) << rows[i].first;
+        EXPECT_EQ(r.err, refusals[i].empty() ? err : refusals[i]) << rows[i].first;
+        EXPECT_EQ(r.out, "") << rows[i].first;
+    }
 }
 
 // Streams that other people hand the input validator: huge, from a pipe or from a file. Each row
@@ -312,11 +482,14 @@ TEST_P(JoinedValidator, BuildsAloneAndJudgesAsTheSuite) {
     if (!build(v, temp.path(), binary)) return;
     const suite::Task& task = *suite::task(v.task);
     if (v.main == "input_validator.cpp") {
-        expect_input_validator(task, binary);
+        expect_input_validator(task, binary, temp.path());
+        expect_reader_rows(task, binary);
         // The hostile streams on one task's validator: every validator reads them alike.
         if (v.task == suite::tasks().front()->name()) expect_hostile_streams(binary, temp.path());
     } else {
         expect_output_validator(task, binary, temp.path());
+        expect_verdict_rows(task, binary, temp.path());
+        expect_invocation_errors(binary, temp.path());
     }
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -67,10 +68,15 @@ const std::vector<TokenClass> kClasses = {
     {"two to the 63", "9223372036854775808", Kind::TooWide, ""},
     {"one below minus two to the 63", "-9223372036854775809", Kind::TooWide, ""},
     {"seventy nines", std::string(70, '9'), Kind::TooWide, ""},
+    // 2^64 + 1: twenty digits, which a 64-bit value kept past the 19th digit would wrap to 1.
+    {"two to the 64 plus one", "18446744073709551617", Kind::TooWide, ""},
     {"a lone minus", "-", Kind::NoNumber, ""},
     {"a lone plus", "+", Kind::NoNumber, ""},
     {"a word", "one", Kind::NoNumber, ""},
     {"a sign after the digits", "V-", Kind::NoNumber, ""},
+    // The bytes on either side of the digits, '/' and ':'.
+    {"a slash after the digits", "V/", Kind::NoNumber, ""},
+    {"a colon after the digits", "V:", Kind::NoNumber, ""},
 };
 
 inline std::string with_value(std::string text, const std::string& value) {
@@ -114,13 +120,15 @@ inline std::vector<CheckRow> token_rows() {
 // b letters and a newline; quotient: "-9223372036854775808" and a newline).
 inline std::vector<CheckRow> limit_rows() {
     std::vector<CheckRow> rows;
+    std::map<std::string, int> seen;  // a task's second row and later are numbered
     for (const tables::Longest& l : tables::every_row(&tables::TaskRows::longest)) {
         const std::size_t limit = 4 * l.longest + (1 << 20);
         const std::size_t padding = limit - l.answer.size();
-        rows.push_back({l.task + " output at its limit in whitespace", l.input, l.answer, 0,
-                        "accepted", padding, l.task});
-        rows.push_back({l.task + " output one byte past its limit in whitespace", l.input, l.answer,
-                        1,
+        const int k = ++seen[l.task];
+        const std::string output = l.task + " output" + (k > 1 ? " " + std::to_string(k) : "");
+        rows.push_back({output + " at its limit in whitespace", l.input, l.answer, 0, "accepted",
+                        padding, l.task});
+        rows.push_back({output + " one byte past its limit in whitespace", l.input, l.answer, 1,
                         "wrong answer: the output is longer than its limit of " +
                             std::to_string(limit) + " bytes",
                         padding + 1, l.task});

@@ -115,6 +115,10 @@ TaskRows rows() {
          "wrong answer: token 2 (line 2): partner 3 of element 3 does not come before it"},
         {"a partner that is no element", "2\n1 5\n1 0\n", "YES\n7 2\n", 1,
          "wrong answer: token 2 (line 2): partner 7 of element 2 is not an element"},
+        {"partner n + 1, the first past the elements", "2\n1 5\n1 0\n", "YES\n3 2\n", 1,
+         "wrong answer: token 2 (line 2): partner 3 of element 2 is not an element"},
+        {"partner 2^32 + 1, 1 in its low 32 bits", "2\n1 5\n1 0\n", "YES\n4294967297 2\n", 1,
+         "wrong answer: token 2 (line 2): partner 4294967297 of element 2 is not an element"},
         {"partner 0", "2\n1 5\n1 0\n", "YES\n0 2\n", 1,
          "wrong answer: token 2 (line 2): partner 0 of element 2 is not an element"},
         {"a negative partner", "2\n1 5\n1 0\n", "YES\n-1 2\n", 1,
@@ -168,6 +172,8 @@ TaskRows rows() {
     };
     r.longest = {
         {"3\n0 0 1\n1 1 0\n", "YES\n1 3\n", 4 + 42},
+        // A code of 2^32 + 1 needs a partner: it is not 1, even in its low 32 bits.
+        {"2\n0 1\n1 4294967297\n", "YES\n1 2\n", 4 + 42},
     };
     // test-compare: the stand-ins with a planted fault, the lines of the list
     r.compare_stand_ins = {
