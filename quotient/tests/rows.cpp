@@ -132,6 +132,10 @@ TaskRows rows() {
          "-4611686018427387904 -9223372036854775808\n", "-4611686018427387905\n", 1,
          "wrong answer: no number of blocks processed, a multiple of 100, gives "
          "-4611686018427387905"},
+        // Both multiples of 2^41 and negative: some blocks qualify, none of them gives -1.
+        {"quotient -39*2^41 -40*2^41: -1 where the blocks that qualify give others",
+         "-85761906966528 -87960930222080\n", "-1\n", 1,
+         "wrong answer: no number of blocks processed, a multiple of 100, gives -1"},
         {"quotient -2^62 -2^62: -1 never qualifies", "-4611686018427387904 -4611686018427387904\n",
          "-1\n", 1, "wrong answer: no number of blocks processed, a multiple of 100, gives -1"},
         {"quotient 1-2^63 -2^63: a block before the last of its hundred",
