@@ -33,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kAlgosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
+const std::string kAlgosuite = tool_path("algosuite");
 constexpr double kExportSeconds = 600;
 
 // The sample the doctored card names, first in the judge's order (digits sort before letters),
@@ -605,6 +605,7 @@ TEST_P(Export, JudgedFromOutside) {
     const bool legacy = row.format == "legacy";
     const std::string summary = lines(r.out).empty() ? "" : lines(r.out).front();
     const std::string stated = row.memory == 0 ? "not stated" : std::to_string(row.memory) + " MiB";
+    EXPECT_EQ(summary.rfind(name + ": " + row.format + ", ", 0), 0u) << summary;
     EXPECT_NE(summary.find("; time limit " + seconds(row.limit, "%g s") +
                            (legacy ? " (higher " : " (too slow past ") + seconds(row.cap, "%g s") +
                            "), memory " + stated + ","),
