@@ -299,6 +299,28 @@ std::vector<Row> stand_in_rows() {
         r.placed = {{"AGREES2", "run_time_error on ", "AGREES2" + kRefusal, kCase}};
         rows.push_back(r);
     }
+    // 2025-09: a program that answers as the reference everywhere but on the sample, where it
+    // spends 2 s (past the cap of 1.5 s) or crashes, goes to time_limit_exceeded or
+    // run_time_error. The limits stay 1 s and 1.5 s.
+    const struct {
+        const char* name;
+        Doing doing;
+        const char* folder;
+        bool timed;
+    } kFolders[] = {
+        {"a time-out on the sample alone", as("SECOND").answers_as_reference().spends(2.0),
+         "time_limit_exceeded", true},
+        {"a crash on the sample alone", as("SECOND").answers_as_reference().crash(),
+         "run_time_error", false},
+    };
+    for (const auto& f : kFolders) {
+        Row r{f.name, Pick::Paired, "2025-09", {f.doing}};
+        r.timed = f.timed;
+        r.limit = 1;
+        r.cap = 1.5;
+        r.placed = {{"SECOND", std::string(f.folder) + " on sample/" + kCase, "", ""}};
+        rows.push_back(r);
+    }
     return rows;
 }
 
