@@ -122,6 +122,9 @@ TaskRows rows() {
         {"circle program off when a is odd", "circle-blocks", extra_line_when_odd("REAL", 1),
          "algosuite compare: circle-blocks: differs from the expected answer",
          "  input: 1 0 0\n  expected: NO\n  circle-blocks: NO / 0\n"},
+        {"circle program that exits 3 after its answer", "circle-blocks", "REAL\nexit 3\n",
+         "algosuite compare: circle-blocks: differs from the expected answer",
+         "  input: 0 0 0\n  expected: NO\n  circle-blocks: NO / [exit status 3]\n"},
     };
     // test-stress: the stand-ins, the exhaustive runs, the reports of single failures
     r.stress_stand_ins = {
