@@ -33,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kAlgosuite = std::string(SUITE_BIN_DIR) + "/algosuite";
+const std::string kAlgosuite = tool_path("algosuite");
 constexpr double kExportSeconds = 600;
 
 // The sample the doctored card names, first in the judge's order (digits sort before letters),
@@ -297,6 +297,28 @@ std::vector<Row> stand_in_rows() {
         r.cap = 4;
         r.bounding = "AGREES on sample/" + kCase;
         r.placed = {{"AGREES2", "run_time_error on ", "AGREES2" + kRefusal, kCase}};
+        rows.push_back(r);
+    }
+    // 2025-09: a program that answers as the reference everywhere but on the sample, where it
+    // spends 2 s (past the cap of 1.5 s) or crashes, goes to time_limit_exceeded or
+    // run_time_error. The limits stay 1 s and 1.5 s.
+    const struct {
+        const char* name;
+        Doing doing;
+        const char* folder;
+        bool timed;
+    } kFolders[] = {
+        {"a time-out on the sample alone", as("SECOND").answers_as_reference().spends(2.0),
+         "time_limit_exceeded", true},
+        {"a crash on the sample alone", as("SECOND").answers_as_reference().crash(),
+         "run_time_error", false},
+    };
+    for (const auto& f : kFolders) {
+        Row r{f.name, Pick::Paired, "2025-09", {f.doing}};
+        r.timed = f.timed;
+        r.limit = 1;
+        r.cap = 1.5;
+        r.placed = {{"SECOND", std::string(f.folder) + " on sample/" + kCase, "", ""}};
         rows.push_back(r);
     }
     return rows;
@@ -605,6 +627,7 @@ TEST_P(Export, JudgedFromOutside) {
     const bool legacy = row.format == "legacy";
     const std::string summary = lines(r.out).empty() ? "" : lines(r.out).front();
     const std::string stated = row.memory == 0 ? "not stated" : std::to_string(row.memory) + " MiB";
+    EXPECT_EQ(summary.rfind(name + ": " + row.format + ", ", 0), 0u) << summary;
     EXPECT_NE(summary.find("; time limit " + seconds(row.limit, "%g s") +
                            (legacy ? " (higher " : " (too slow past ") + seconds(row.cap, "%g s") +
                            "), memory " + stated + ","),

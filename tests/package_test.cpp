@@ -1047,6 +1047,53 @@ std::vector<Rule> rules_of(const std::map<std::string, std::string>& config,
     return rules;
 }
 
+// A verdict set as the export writes it in submissions.yaml: a flow list in the order AC, WA,
+// TLE, RTE.
+std::string flow_of(const std::set<std::string>& codes) {
+    std::string text;
+    for (const char* code : {"AC", "WA", "TLE", "RTE"}) {
+        if (codes.count(code) != 0) text += (text.empty() ? "" : ", ") + std::string(code);
+    }
+    return "[" + text + "]";
+}
+
+// A submission outside accepted/ (the model solution aside) has in submissions.yaml a rule for
+// every test group it runs on, together covering every case, each written as a flow list in the
+// order AC, WA, TLE, RTE: permitted, verdicts its runs there may get (held against the runs
+// above); required, the failing ones among them, stated only where there is one. Its folder is
+// the one those verdicts give: wrong_answer, time_limit_exceeded or run_time_error where one
+// failing verdict is permitted, else rejected.
+void expect_stated_rules(const Package& p, const std::map<std::string, std::string>& config,
+                         const Built::Submission& s) {
+    if (s.folder == "accepted" || config.count(s.file + ".model_solution") != 0) return;
+    std::vector<bool> covered(p.cases.size(), false);
+    std::set<std::string> failing_anywhere;
+    for (const Rule& r : rules_of(config, s)) {
+        if (r.group.empty()) continue;  // the folder's default rule
+        for (std::size_t c = 0; c < p.cases.size(); ++c) {
+            if (covers(r.group, p.cases[c].path)) covered[c] = true;
+        }
+        const auto stated = [&](const char* field) {
+            const auto it = config.find(r.where + "." + field);
+            return it == config.end() ? std::string() : it->second;
+        };
+        std::set<std::string> failing = listed(stated("permitted"));
+        EXPECT_EQ(stated("permitted"), flow_of(failing)) << r.where;
+        failing.erase("AC");
+        EXPECT_EQ(stated("required"), failing.empty() ? "" : flow_of(failing)) << r.where;
+        failing_anywhere.insert(failing.begin(), failing.end());
+    }
+    for (std::size_t c = 0; c < p.cases.size(); ++c) {
+        EXPECT_TRUE(covered[c]) << s.file << ": no rule of submissions.yaml covers "
+                                << p.cases[c].path;
+    }
+    const std::map<std::string, std::string> only = {
+        {"WA", "wrong_answer"}, {"TLE", "time_limit_exceeded"}, {"RTE", "run_time_error"}};
+    EXPECT_EQ(s.folder, failing_anywhere.size() == 1 ? only.at(*failing_anywhere.begin())
+                                                     : std::string("rejected"))
+        << s.file;
+}
+
 // The 2025-09 format: every submission on every case with the limit the package states (a run
 // past time_limit is TLE, stopped at time_limit * time_limit_to_tle), each of its rules held,
 // and the time limit the format infers from those runs and rules the one written: the smallest
@@ -1093,6 +1140,7 @@ void expect_current_submissions(const Package& p, const Judge& judge,
                     << ": its slowest run is under the time limit times " << p.margin;
             }
         }
+        expect_stated_rules(p, config, subs[i]);
     }
     EXPECT_TRUE(model) << p.task << ": no model solution";
     const auto limit_of = [&](double s) {

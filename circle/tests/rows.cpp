@@ -68,6 +68,7 @@ TaskRows rows() {
         {"one letter where the reference says NO", "3 0 0\n", "YES\nBBB\n", 0, "accepted"},
         {"a circle of one letter with k = 0", "4 0 0\n", "YES\nBBBB\n", 0, "accepted"},
         {"a circle of one G", "0 1 0\n", "YES\nG\n", 0, "accepted"},
+        {"a circle of one B", "1 0 0\n", "YES\nB\n", 0, "accepted"},
         {"an empty circle", "0 0 0\n", "YES\n", 0, "accepted"},
         {"NO for the empty circle", "0 0 0\n", "NO\n", 0, "accepted"},
         {"NO where k is odd", "1 1 1\n", "NO\n", 0, "accepted"},
@@ -122,6 +123,9 @@ TaskRows rows() {
         {"circle program off when a is odd", "circle-blocks", extra_line_when_odd("REAL", 1),
          "algosuite compare: circle-blocks: differs from the expected answer",
          "  input: 1 0 0\n  expected: NO\n  circle-blocks: NO / 0\n"},
+        {"circle program that exits 3 after its answer", "circle-blocks", "REAL\nexit 3\n",
+         "algosuite compare: circle-blocks: differs from the expected answer",
+         "  input: 0 0 0\n  expected: NO\n  circle-blocks: NO / [exit status 3]\n"},
     };
     // test-stress: the stand-ins, the exhaustive runs, the reports of single failures
     r.stress_stand_ins = {
