@@ -53,15 +53,6 @@ std::string current_folder(const std::set<Code>& codes) {
     return "rejected";
 }
 
-Rule folder_rule(const std::string& folder) {
-    const std::set<Code> all = {Code::AC, Code::WA, Code::TLE, Code::RTE};
-    if (folder == "accepted") return {folder, {Code::AC}, all};
-    if (folder == "wrong_answer") return {folder, {Code::AC, Code::WA}, {Code::WA}};
-    if (folder == "time_limit_exceeded") return {folder, {Code::AC, Code::TLE}, {Code::TLE}};
-    if (folder == "run_time_error") return {folder, {Code::AC, Code::RTE}, {Code::RTE}};
-    return {folder, all, {Code::WA, Code::TLE, Code::RTE}};
-}
-
 std::vector<Rule> group_rules(const std::vector<std::string>& groups,
                               const std::vector<std::set<Code>>& codes) {
     std::vector<Rule> rules;

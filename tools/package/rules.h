@@ -52,9 +52,8 @@ struct Rule {
 
 // The submissions/ folder of a program of the 2025-09 format from every verdict it gets:
 // accepted (all AC), wrong_answer (AC or WA), time_limit_exceeded (AC or TLE), run_time_error
-// (AC or RTE), else rejected; and the folder's default rule, which applies to every case.
+// (AC or RTE), else rejected.
 std::string current_folder(const std::set<Code>& codes);
-Rule folder_rule(const std::string& folder);
 
 // The rules of a program over its groups: where it gets only AC, [AC]; elsewhere the verdicts
 // it gets, of which the failing ones are required.
